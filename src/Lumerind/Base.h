@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+#include "Lumerind/Common.h"
+
+namespace Lumerind {
+
+/// The base of every activity's class, whose instance is the root of the activity's movie.
+class Base : public Clip {
+public:
+    /// The activity label; an activity sets it first thing when it starts.
+    std::string crtLes;
+    Common& common = Common::getInstance();
+
+    /// Without a name, the title that goes with `crtLes`.
+    void PlayTitle(bool play, const std::string& name = {});
+    /// Without a name, the intro of `crtLes`.
+    void PlayIntro(bool play, const std::string& name = {});
+    void PlayDJ();
+    void BackToMenu();
+    void ShowCheer(bool right);
+
+    /// Wires a standard button by its name:
+    ///   btnIntro          toggles the intro narration
+    ///   btnReturn         returns to the lesson menu
+    ///   btnRestart        plays the click sound, then runs `action`
+    ///   btnCheck          runs `action`
+    ///   btnNext, btnPrev  ask for the activity labelled `target`
+    void AddBtnEvent(Clip& button, Action action = {}, const std::string& target = {});
+    /// The other way to wire `btnIntro`: each click flips its frame and stops all sounds. Whatever the
+    /// button's second frame cues is heard.
+    void AddStopAllIntroEvent(Clip& btnIntro);
+};
+
+/// The path of a lesson's movie from the content root, as the catalogue wants it.
+std::string lessonMovie(int lesson, const std::string& movie);
+
+}  // namespace Lumerind

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "stage/Definition.h"
+
+// All that the stage needs of the world. `movie` and `desktop` implement it; tests stand in for parts.
+namespace stage {
+
+/// Something is wrong with the content. The message is one line; whoever reports it puts the path in front.
+class ContentError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class Picture {
+public:
+    virtual ~Picture() = default;
+
+    /// The file's own size.
+    virtual Size size() const = 0;
+    /// Whether the picture is not transparent at `unit`, where (0, 0) is top left and (1, 1) bottom right.
+    virtual bool isDrawnAt(Point unit) const = 0;
+};
+
+class PictureSource {
+public:
+    virtual ~PictureSource() = default;
+
+    /// Throws `ContentError` for a file that is missing, unreadable or too large, or pulls in other files.
+    virtual std::shared_ptr<const Picture> open(const std::filesystem::path& file) = 0;
+};
+
+/// The content tree. Paths are relative to its root and may hold "..".
+class Content {
+public:
+    virtual ~Content() = default;
+
+    /// Throws `ContentError` for a movie that is refused.
+    virtual std::shared_ptr<const MovieDef> movie(const std::string& path) = 0;
+    /// The file that `path` names, which need not exist. None if it lies outside the tree.
+    virtual std::optional<std::filesystem::path> locate(const std::string& path) const = 0;
+};
+
+class Audio {
+public:
+    /// Names one play of a sound, and is never used again.
+    using Voice = std::uint64_t;
+
+    enum class Kind {
+        Narration,  ///< Streamed from its file; one at a time.
+        Effect,     ///< Decoded once; any number at a time.
+    };
+
+    virtual ~Audio() = default;
+
+    /// None if nothing can be heard: the file is missing or broken, or there is no device.
+    virtual std::optional<Voice> play(const std::filesystem::path& file, Kind kind) = 0;
+    virtual void stop(Voice voice) = 0;
+    /// The voices that have played to their end since the last call.
+    virtual std::vector<Voice> takeFinished() = 0;
+};
+
+struct Platform {
+    Content& content;
+    Audio& audio;
+    std::ostream& diagnostics;
+    std::function<double()> random;  ///< Uniform in [0, 1).
+};
+
+}  // namespace stage

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+
+#include "stage/Clip.h"
+
+namespace stage {
+
+/// Turns the pointer's moves, presses and releases into notices to clips, and carries the dragged clip.
+class PointerInput {
+public:
+    explicit PointerInput(Clip& scene) : scene_(scene) {}
+
+    void move(Point to);
+    void press(Point at);
+    void release(Point at);
+
+    Point position() const { return position_; }
+    /// The clip that a press at `point` would go to.
+    Clip* targetAt(Point point) const { return scene_.hit(point, nullptr).target; }
+    const Node* drawnBeneath(const Clip& ignored) const { return scene_.hit(position_, &ignored).drawn; }
+
+    /// Null when nothing is dragged.
+    Clip* dragged() const;
+    void startDrag(Clip& clip, const DragOptions& options);
+    void stopDrag() { dragged_.reset(); }
+
+    CallbackList& screenMoveListeners() { return screenMoveListeners_; }
+
+private:
+    std::shared_ptr<Clip> target() const;
+    std::shared_ptr<Clip> draggedPart() const;
+    void carryDragged();
+
+    Clip& scene_;
+    Point position_;
+    std::weak_ptr<Clip> hovered_;
+    std::weak_ptr<Clip> pressed_;
+    std::weak_ptr<Clip> dragged_;
+    Point grabOffset_;
+    std::optional<Rect> dragBounds_;
+    CallbackList screenMoveListeners_;
+};
+
+}  // namespace stage
