@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+#include "Lumerind/Common.h"
+#include "Lumerind/Games/Keys.h"
+
+// Where pieces lie: the hit tests, snapping, and the checks that several templates make of them.
+namespace Lumerind::Games {
+
+/// A piece counts by its registration point. That is a screen position as it stands, because activity roots
+/// and `host` lie at the screen's origin, unscaled.
+using HitTest = bool (*)(const Clip& piece, const Clip& area);
+
+bool inBox(const Clip& piece, const Clip& area);
+bool inShape(const Clip& piece, const Clip& area);
+bool boxesOverlap(const Clip& piece, const Clip& area);
+bool exactlyOn(const Clip& piece, const Clip& area);
+
+/// Moves `piece` onto the first area that passes `test`, and tells which. On a miss it stays where it is.
+std::optional<std::size_t> snap(Clip& piece, const std::vector<Clip*>& areas, HitTest test);
+
+// An entry that is missing, or names nothing that exists, fails these checks.
+
+/// Whether `piece` passes `test` on area number `entry`.
+bool liesIn(const Clip& piece, const std::vector<Clip*>& areas, int entry, HitTest test);
+/// Whether every piece lies in the area that its entry names. A negative entry is not judged.
+bool piecesLieIn(const std::vector<Clip*>& pieces, const std::vector<Clip*>& areas, const Key& key,
+                 HitTest test);
+/// Whether one of the pieces that its entry lists lies exactly on every area. An empty list is not judged.
+bool areasHold(const std::vector<Clip*>& areas, const std::vector<Clip*>& pieces, const ListKey& key);
+
+}  // namespace Lumerind::Games
