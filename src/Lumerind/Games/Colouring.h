@@ -26,7 +26,7 @@ public:
     bool Check() const;
     /// `key` replaces the set-up key, for later checks too.
     bool Check(const Key& key);
-    /// As `Check`, with the entry `anyColourFrame` and without diagnostic lines.
+    /// As `Check`, with the entry `anyColouredFrame` and without diagnostic lines.
     bool CheckV2() const;
     const std::vector<Clip*>& Btns() const { return btns_; }
 

@@ -29,6 +29,7 @@ private:
     void onClick(int point);
 
     Clip* container_ = nullptr;
+    Clip* host_ = nullptr;
     Clip* mcLight_ = nullptr;
     std::vector<Clip*> btns_;
     ColourGate gate_;

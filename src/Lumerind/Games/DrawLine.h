@@ -30,6 +30,7 @@ public:
     /// The line started last.
     Line GetCrtLine() const { return line_; }
     void DelLine(const Line& line);
+    /// Takes back the line that `StartDraw` has just added.
     void ClearLastLine();
     void ClearLines();
 
