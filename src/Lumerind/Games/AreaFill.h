@@ -19,6 +19,9 @@ public:
     bool Check(const Key& key) const;
 
 protected:
+    /// Without a `count`, there is an area for each entry of `key`.
+    void findAreas(Clip& root, const std::string& prefix, const Key& key, std::optional<int> count);
+
     std::vector<Clip*> areas;
     Key ans;
 };
@@ -36,7 +39,7 @@ public:
     };
 
     void Init(Clip& root, const Setup& setup);
-    void Restart() { Common::ResetBtnPos(btns); }
+    void Restart() { goHome(); }
 };
 
 /// As `Drag_Fill`, for areas that accept any of several pieces.

@@ -37,6 +37,8 @@ protected:
         bool knowsEmptyArea = false;
     };
 
+    /// The cards named `prefix` and a number, each now showing its entry of `btnNums`.
+    static std::vector<Clip*> labelCards(Clip& root, std::string_view prefix, const CardTexts& btnNums);
     /// Without a `count`, there is an area for each entry of `key`.
     void findAreas(Clip& root, std::string_view prefix, const CardTexts& key, std::optional<int> count);
     /// Gives every area the text of the last of `cards` that covers its point, then compares with `key`.

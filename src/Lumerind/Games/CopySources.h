@@ -28,8 +28,8 @@ protected:
     struct Handling {
         /// A press on a copy puts it on top of the others.
         bool raise = false;
-        /// Gives a new copy of source number `source` its size.
-        std::function<void(Clip& copy, std::size_t source)> onCopy;
+        /// Gives a new copy of source number `index` its size.
+        std::function<void(Clip& copy, const Clip& source, std::size_t index)> onCopy;
         std::function<void(Clip& copy)> onDrop = [](Clip&) {};
     };
 

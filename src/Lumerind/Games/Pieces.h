@@ -35,6 +35,8 @@ protected:
     ~Pieces() = default;
 
     void wirePieces(Clip& root, std::string_view prefix, int count, const Handling& handling);
+    /// With `wholeTransform` the pieces get their scale and rotation back too.
+    void goHome(bool wholeTransform = false);
 
     std::vector<Piece> btns;
 };

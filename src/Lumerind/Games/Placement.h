@@ -24,6 +24,15 @@ std::optional<std::size_t> snap(Clip& piece, const std::vector<Clip*>& areas, Hi
 
 // An entry that is missing, or names nothing that exists, fails these checks.
 
+/// Whether `passes(clip, entry)` holds for every clip. Entries beyond the last clip are ignored.
+template <class Entry, class Test>
+bool eachPasses(const std::vector<Clip*>& clips, const std::vector<Entry>& key, Test passes) {
+    for (std::size_t k = 0; k < clips.size(); ++k) {
+        if (k >= key.size() || !passes(*clips[k], key[k])) return false;
+    }
+    return true;
+}
+
 /// Whether `piece` passes `test` on area number `entry`.
 bool liesIn(const Clip& piece, const std::vector<Clip*>& areas, int entry, HitTest test);
 /// Whether every piece lies in the area that its entry names. A negative entry is not judged.
