@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "desktop/Canvas.h"
+#include "desktop/Viewport.h"
+
+namespace stage {
+class Stage;
+}
+
+namespace desktop {
+
+/// Paints a stage whose pictures come from `Pictures`, within the `Viewport` of a canvas.
+class Painter {
+public:
+    /// Starts looking for fonts in the background, so it pays to make the painter early.
+    Painter();
+    ~Painter();
+
+    /// Brings `canvas` up to date, and tells which parts it had to repaint: none for a still screen.
+    /// A canvas other than that of the last call is painted whole.
+    std::vector<PixelRect> paint(const stage::Stage& stage, Canvas canvas);
+    /// Says that the canvas has lost what was painted on it.
+    void invalidate();
+
+private:
+    struct State;
+
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace desktop

@@ -1,0 +1,51 @@
+#include "desktop/PictureFile.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace desktop {
+namespace {
+
+constexpr int maxSide = 8192;
+constexpr int maxPixels = 4096 * 4096;
+
+/// A small picture may well be shown large, and a large one is hit by a finger all the same.
+int maskSide(double side) { return static_cast<int>(std::clamp(side, 200.0, 960.0)); }
+
+}  // namespace
+
+void checkPictureSize(stage::Size size) {
+    if (!(size.width > 0 && size.height > 0)) throw stage::ContentError("the picture has no size");
+    if (size.width > maxSide || size.height > maxSide || size.width * size.height > maxPixels) {
+        throw stage::ContentError("the picture has more than " + std::to_string(maxSide) +
+                                  " pixels a side or " + std::to_string(maxPixels) + " in all");
+    }
+}
+
+PictureFile::PictureFile(stage::Size size)
+    : size_(size), maskWidth_(maskSide(size.width)), maskHeight_(maskSide(size.height)) {}
+
+bool PictureFile::isDrawnAt(stage::Point unit) const {
+    if (!stage::Rect{0, 0, 1, 1}.contains(unit)) return false;
+    if (mask_.empty()) makeMask();
+    const auto cell = [](double fraction, int cells) {
+        return std::min(static_cast<int>(fraction * cells), cells - 1);
+    };
+    return mask_[cell(unit.y, maskHeight_) * maskWidth_ + cell(unit.x, maskWidth_)];
+}
+
+void PictureFile::makeMask() const {
+    const Surface alphas = makeSurface(maskWidth_, maskHeight_, CAIRO_FORMAT_A8);
+    const Context context = contextOn(alphas);
+    cairo_scale(context.get(), maskWidth_, maskHeight_);
+    cairo_translate(context.get(), 0.5, 0.5);
+    draw(context.get());
+
+    mask_.resize(static_cast<std::size_t>(maskWidth_) * maskHeight_);
+    auto cell = mask_.begin();
+    for (int y = 0; y < maskHeight_; ++y) {
+        for (const std::uint8_t alpha : rowOf<std::uint8_t>(alphas, y)) *cell++ = alpha != 0;
+    }
+}
+
+}  // namespace desktop

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "desktop/Artwork.h"
+#include "stage/Platform.h"
+
+namespace desktop {
+
+/// A picture that has been read and found sound. As artwork it fills a square of side 1 around the origin.
+class PictureFile : public stage::Picture, public Artwork {
+public:
+    stage::Size size() const final { return size_; }
+    bool isDrawnAt(stage::Point unit) const final;
+    stage::Rect box() const final { return stage::Rect::centred({1, 1}); }
+
+protected:
+    explicit PictureFile(stage::Size size);
+
+    std::size_t maskBytes() const { return mask_.size() / 8; }
+
+private:
+    void makeMask() const;
+
+    stage::Size size_;
+    int maskWidth_;
+    int maskHeight_;
+    mutable std::vector<bool> mask_;  ///< Empty until the first hit test.
+};
+
+// Each throws `stage::ContentError` for a picture that is refused.
+void checkPictureSize(stage::Size size);
+std::shared_ptr<const PictureFile> readPng(std::string bytes);
+std::shared_ptr<const PictureFile> readSvg(const std::string& text);
+
+}  // namespace desktop
