@@ -18,8 +18,6 @@ public:
     /// A pixel of the bars gives a point outside the stage.
     stage::Point toStage(stage::Point pixel) const;
 
-    friend bool operator==(const Viewport&, const Viewport&) = default;
-
 private:
     PixelRect area_;
     stage::Matrix matrix_;

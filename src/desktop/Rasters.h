@@ -1,0 +1,31 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+
+#include "desktop/Cache.h"
+#include "desktop/Sprite.h"
+#include "desktop/Viewport.h"
+
+namespace desktop {
+
+/// Makes sprites of pictures and texts, and keeps their rasters from one movie to the next.
+class Rasters {
+public:
+    /// `artwork`, stretched by `scale`, within a node that `matrix` takes to the screen. Its position is snapped
+    /// to whole pixels. None if nothing of it shows.
+    std::optional<Sprite> place(const std::shared_ptr<const Artwork>& artwork, stage::Size scale,
+                                const stage::Matrix& matrix, const Viewport& viewport);
+    void trim();
+
+private:
+    /// The artwork, how it is scaled and turned, and the part of the result that is wanted.
+    using Recipe = std::tuple<const Artwork*, std::array<double, 4>, PixelRect>;
+
+    Cache<Recipe, Raster> natural_{20 * megabyte};
+    /// Of nodes that are scaled or turned. An animation makes many, which must not push the others out.
+    Cache<Recipe, Raster> transformed_{3 * megabyte};
+};
+
+}  // namespace desktop

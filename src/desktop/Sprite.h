@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "desktop/Artwork.h"
+#include "desktop/Cairo.h"
+
+namespace desktop {
+
+/// Something drawn at the size and angle that it has on screen, so that painting it is a plain copy.
+struct Raster {
+    Surface pixels;
+    bool isOpaque = false;
+    std::shared_ptr<const Artwork> source;  ///< Held so that no other artwork can take its address.
+    std::uint64_t version = newVersion();   ///< Names these very pixels.
+
+    static std::uint64_t newVersion();
+
+    std::size_t bytes() const { return bytesOf(pixels) + (source ? source->bytes() : 0); }
+};
+
+/// A raster in its place on screen.
+struct Sprite {
+    /// The node that it shows, and whether it is that node's halo.
+    using Id = std::pair<std::uint64_t, bool>;
+
+    std::shared_ptr<const Raster> raster;
+    PixelRect box;
+    PixelRect fresh;  ///< Where the raster itself has been drawn on since the last display list.
+    Id id;
+    double alpha = 1;
+    std::optional<stage::Color> tint;
+
+    bool hides(const PixelRect& area) const { return raster->isOpaque && alpha == 1 && box.contains(area); }
+    bool looksLike(const Sprite& other) const;
+    /// Paints the part of it that lies in `area`.
+    void paint(cairo_t* cairo, const PixelRect& area) const;
+};
+
+/// All that shows of a scene, topmost first.
+using DisplayList = std::vector<Sprite>;
+
+}  // namespace desktop

@@ -1,0 +1,147 @@
+#include "desktop/Typesetter.h"
+
+#include <hb-ot.h>
+#include <pango/pangocairo.h>
+
+#include <cmath>
+#include <optional>
+#include <vector>
+
+namespace desktop {
+namespace {
+
+using Layout = Owned<PangoLayout, g_object_unref>;
+
+constexpr double lineHeight = 1.25 * Typesetter::fontSize;
+/// From the middle of a line down to its baseline: half the height of a digit, so that a number looks centred.
+constexpr double baselineDrop = 0.355 * Typesetter::fontSize;
+constexpr double longestLine = 100'000;
+constexpr std::size_t maxTextBytes = 4096;
+/// Andika comes first, since the emoji font has digits and signs too.
+constexpr const char* fallbackFonts = ",Andika,Noto Color Emoji,WenQuanYi Micro Hei";
+
+/// A text as outlines and emoji pictures. Drawing it needs no font, so it fills no glyph cache at any size.
+class Lettering final : public Artwork {
+public:
+    Lettering(const Layout& layout, stage::Color color) : color_(color) {
+        const Surface scratch = makeSurface(1, 1);
+        const Context pen = contextOn(scratch);
+        double middle = -lineHeight * (pango_layout_get_line_count(layout.get()) - 1) / 2;
+        for (const GSList* line = pango_layout_get_lines_readonly(layout.get()); line; line = line->next) {
+            addLine(pen.get(), *static_cast<PangoLayoutLine*>(line->data), middle);
+            middle += lineHeight;
+        }
+        outlines_.reset(cairo_copy_path(pen.get()));
+        if (outlines_->num_data > 0) {
+            stage::Point from;
+            stage::Point to;
+            cairo_path_extents(pen.get(), &from.x, &from.y, &to.x, &to.y);
+            include(stage::Rect::spanning(from, to));
+        }
+    }
+
+    stage::Rect box() const override { return box_.value_or(stage::Rect{}); }
+
+    void draw(cairo_t* cairo) const override {
+        for (const Emoji& emoji : emoji_) {
+            unsigned length = 0;
+            const char* png = hb_blob_get_data(emoji.png.get(), &length);
+            if (const Surface image = decodePng({png, length})) drawStretched(cairo, image, emoji.box);
+        }
+        setColor(cairo, color_);
+        cairo_append_path(cairo, outlines_.get());
+        cairo_fill(cairo);
+    }
+
+    std::size_t bytes() const override {
+        return outlines_->num_data * sizeof(cairo_path_data_t) + emoji_.size() * sizeof(Emoji);
+    }
+
+private:
+    struct Emoji {
+        Owned<hb_blob_t, hb_blob_destroy> png;
+        stage::Rect box;
+    };
+
+    void addLine(cairo_t* pen, PangoLayoutLine& line, double middle) {
+        PangoRectangle extent{};
+        pango_layout_line_get_extents(&line, nullptr, &extent);
+        double left = -pango_units_to_double(extent.width) / 2;
+        for (const GSList* link = line.runs; link; link = link->next) {
+            const auto& run = *static_cast<PangoLayoutRun*>(link->data);
+            PangoFont* font = run.item->analysis.font;
+            hb_font_t* shaper = font ? pango_font_get_hb_font(font) : nullptr;
+            if (shaper && hb_ot_color_has_png(hb_font_get_face(shaper))) {
+                addEmoji(shaper, *run.glyphs, left, middle);
+            } else if (font) {
+                cairo_move_to(pen, left, middle + baselineDrop);
+                pango_cairo_glyph_string_path(pen, font, run.glyphs);
+            }
+            left += pango_units_to_double(pango_glyph_string_get_width(run.glyphs));
+        }
+    }
+
+    /// Each is as wide as its place in the line, and centred on the line's middle.
+    void addEmoji(hb_font_t* font, const PangoGlyphString& glyphs, double left, double middle) {
+        for (const PangoGlyphInfo& glyph : std::span(glyphs.glyphs, glyphs.num_glyphs)) {
+            const double width = pango_units_to_double(glyph.geometry.width);
+            hb_glyph_extents_t ink{};
+            if (width > 0 && hb_font_get_glyph_extents(font, glyph.glyph, &ink) && ink.width > 0) {
+                const double height = width * std::abs(ink.height) / ink.width;
+                const stage::Rect box{left, middle - height / 2, width, height};
+                emoji_.push_back({{hb_ot_color_glyph_reference_png(font, glyph.glyph), {}}, box});
+                include(box);
+            }
+            left += width;
+        }
+    }
+
+    void include(const stage::Rect& rect) { box_ = box_ ? box_->united(rect) : rect; }
+
+    stage::Color color_;
+    Owned<cairo_path_t, cairo_path_destroy> outlines_;
+    std::vector<Emoji> emoji_;
+    std::optional<stage::Rect> box_;
+};
+
+Owned<gchar, g_free> validUtf8(const std::string& text) {
+    return {g_utf8_make_valid(text.data(), static_cast<gssize>(std::min(text.size(), maxTextBytes))), {}};
+}
+
+Layout layOut(PangoContext* context, const std::string& text, const stage::TextStyle& style, int lineWidth) {
+    const Owned<PangoFontDescription, pango_font_description_free> font(pango_font_description_new());
+    pango_font_description_set_family(font.get(), validUtf8(style.font + fallbackFonts).get());
+    pango_font_description_set_weight(font.get(), style.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    pango_font_description_set_absolute_size(font.get(), Typesetter::fontSize * PANGO_SCALE);
+
+    Layout layout(pango_layout_new(context));
+    pango_layout_set_font_description(layout.get(), font.get());
+    pango_layout_set_width(layout.get(), lineWidth);
+    pango_layout_set_text(layout.get(), validUtf8(text).get(), -1);
+    return layout;
+}
+
+}  // namespace
+
+Typesetter::Typesetter() : fonts_(pango_cairo_font_map_new()), context_(pango_font_map_create_context(fonts_.get())) {
+    const Owned<cairo_font_options_t, cairo_font_options_destroy> options(cairo_font_options_create());
+    cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
+    pango_cairo_context_set_font_options(context_.get(), options.get());
+    pango_context_set_round_glyph_positions(context_.get(), false);
+}
+
+std::shared_ptr<const Artwork> Typesetter::set(const std::string& text, const stage::TextStyle& style) {
+    const int lineWidth = pango_units_from_double(std::fmin(style.box.width * fontSize / style.size, longestLine));
+    return cache_.get({text, style.font, style.bold, style.color, lineWidth}, [&] {
+        return std::make_shared<Lettering>(layOut(context_.get(), text, style, lineWidth), style.color);
+    });
+}
+
+}  // namespace desktop
+
+#ifdef __SANITIZE_ADDRESS__
+// Fontconfig links its records by offsets, which the leak checker can't follow.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+#endif
