@@ -32,6 +32,8 @@ Judge areaRule(std::vector<RulePart> parts, int instance) {
     };
 }
 
+Key placeholder(int areas) { return Key(areas, 1); }
+
 RulePart orSay(std::string line, std::vector<RulePart> parts) {
     return [=](const AreaTexts& texts) {
         if (allHold(parts, texts)) return true;

@@ -18,6 +18,9 @@ using RulePart = std::function<bool(const AreaTexts&)>;
 /// in order until one fails.
 Judge areaRule(std::vector<RulePart> parts, int instance = 0);
 
+/// A set-up key that only gives the number of areas.
+Key placeholder(int areas);
+
 /// Applies `parts` in order, and writes the diagnostic `line` if one fails.
 RulePart orSay(std::string line, std::vector<RulePart> parts);
 

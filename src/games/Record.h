@@ -22,6 +22,9 @@ struct Record {
     bool stopsTimeline = false;
 };
 
+/// The commonest template of all: copies of the number cards 1 to 10.
+InstanceMaker cardsToTen(const Limits& limits, const Key& ans);
+
 /// The games of a lesson, from "game1" on.
 using Chain = std::vector<Record>;
 
