@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "stage/Clip.h"
 
@@ -26,11 +27,18 @@ public:
     void stopDrag() { dragged_.reset(); }
 
     CallbackList& screenMoveListeners() { return screenMoveListeners_; }
+    const CallbackList& screenMoveListeners() const { return screenMoveListeners_; }
 
 private:
-    std::shared_ptr<Clip> target() const;
-    std::shared_ptr<Clip> draggedPart() const;
+    /// A clip and its ancestors, innermost first.
+    using Path = std::vector<std::shared_ptr<Clip>>;
+
+    Path pathAtPointer() const;
+    Clip& draggedPart() const;
     void carryDragged();
+    /// Tells the clips that the pointer has left.
+    void hover(const Path& path);
+    static void notify(const Path& path, Pointer happening);
 
     Clip& scene_;
     Point position_;

@@ -42,6 +42,7 @@ public:
     /// When the next turn is due; never before `now()`.
     Time nextTurn() const;
     Time now() const { return now_; }
+    Time framePeriod() const;
 
     const StageDef& format() const { return format_; }
     /// Holds the start movie's root as its only child.
@@ -63,7 +64,7 @@ public:
     /// Keeps `object` alive to the end of the run.
     void keep(std::shared_ptr<void> object) { kept_.push_back(std::move(object)); }
 
-    /// Runs code of `movie`. A throw ends it with an error line, and the result is false.
+    /// Runs code of `movie`. A `ContentError` ends it with an error line, and the result is false.
     bool attempt(const Movie& movie, const Action& action);
 
 private:

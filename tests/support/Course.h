@@ -29,6 +29,9 @@ public:
     Screen activity();
     bool showsMenu();
     bool showsActivity();
+
+private:
+    [[noreturn]] void fail(std::string what) const;
 };
 
 }  // namespace tests

@@ -69,6 +69,8 @@ public:
 private:
     struct Files;
 
+    void runUntil(stage::Time end);
+
     std::ostringstream diagnostics_;
     std::unique_ptr<Files> files_;
     std::unique_ptr<stage::Stage> stage_;
@@ -99,6 +101,7 @@ public:
     void drag(const std::string& path, const std::string& to) const;
     void drag(const std::string& path, Point to) const;
     void drag(const Clip& clip, Point to) const;
+    void drag(Point from, Point to) const;
 
     // The parts of a gesture.
     void press(const std::string& path) const;

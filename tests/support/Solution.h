@@ -6,9 +6,10 @@
 
 #include "support/Player.h"
 
-// The moves that the volume builder writes beside the content tree, in "moves/lession<N>/<page>.json":
+// The moves that the volume builder writes beside the content tree, in "moves/lesson<N>.json". That is a
+// list of pages:
 //
-//   {"via": [<move>...], "restart": "btnRestart", "outlivesRestart": ["pen"],
+//   {"page": "game2", "via": [<move>...], "restart": "btnRestart", "outlivesRestart": ["pen"],
 //    "trials": [{"expect": "cheer", "moves": [<move>...]}, {"expect": "fail", ...}]}
 //
 // A move is {"click": <place>}, {"drag": <place>, "to": <place>} or {"wait": <milliseconds>}, and a place is

@@ -1,0 +1,19 @@
+#include "catalogue/Bindings.h"
+
+#include "Codes/Index.h"
+#include "Codes/wrong.h"
+
+namespace catalogue {
+
+stage::Catalogue bindings() {
+    using stage::Catalogue;
+
+    Catalogue all;
+    all.bindMovie(Codes::Index::movieName, Catalogue::makerOf<Codes::Index>());
+    all.bindClass("wrong", Catalogue::makerOf<Codes::wrong>());
+    return all;
+}
+
+std::string startMovie() { return Codes::Index::movieName + stage::movieExtension; }
+
+}  // namespace catalogue
