@@ -16,13 +16,15 @@ PixelRect pixelsOf(const stage::Rect& box, const stage::Matrix& matrix) {
 
 }  // namespace
 
-std::optional<Sprite> Drawings::place(const stage::Shape& shape, const stage::Matrix& matrix, const Viewport& viewport) {
+std::optional<Sprite> Drawings::place(const stage::Shape& shape, const stage::Matrix& matrix,
+                                      const Viewport& viewport) {
     if (!shape.box() || !matrix.inverse()) return std::nullopt;
     const PixelRect needed = pixelsOf(*shape.box(), matrix).intersected(viewport.area());
     if (needed.isEmpty()) return std::nullopt;
 
     Drawing& drawing = drawings_[shape.id()];
-    if (drawing.generation != shape.generation() || drawing.matrix != matrix || drawing.screen != viewport.area()) {
+    if (drawing.generation != shape.generation() || drawing.matrix != matrix ||
+        drawing.screen != viewport.area()) {
         drawing = {.generation = shape.generation(), .matrix = matrix, .screen = viewport.area()};
     }
     drawing.makeRoom(needed);
@@ -38,7 +40,7 @@ void Drawings::Drawing::makeRoom(const PixelRect& needed) {
     const PixelRect larger = raster ? needed.grown(roomToGrow).intersected(screen) : needed;
     Surface pixels = makeSurface(larger.width, larger.height);
     if (raster) Sprite{.raster = raster, .box = box}.paint(contextOn(pixels, larger).get(), box);
-    raster = std::make_shared<Raster>(std::move(pixels));
+    raster = std::make_shared<Raster>(Raster{std::move(pixels)});
     box = larger;
 }
 
@@ -55,7 +57,8 @@ PixelRect Drawings::Drawing::catchUp(const stage::Shape& shape) {
     PixelRect touched;
     for (const stage::Segment& segment : added) {
         const PixelRect pixels = pixelsOf(segment.box(), matrix);
-        if (pixels.intersected(box).isEmpty() || std::max(pixels.width, pixels.height) > maxSegmentSide) continue;
+        if (pixels.intersected(box).isEmpty() || std::max(pixels.width, pixels.height) > maxSegmentSide)
+            continue;
         setColor(pen, segment.style.color);
         cairo_set_line_width(pen, segment.style.width);
         cairo_move_to(pen, segment.from.x, segment.from.y);

@@ -9,7 +9,8 @@ namespace {
 constexpr double maxRadius = 128;
 constexpr double fullAlpha = 255;
 
-/// `mask` blurred along its rows and multiplied by `gain`, with rows and columns swapped: twice makes a box blur.
+/// `mask` blurred along its rows and multiplied by `gain`, with rows and columns swapped: twice makes a box
+/// blur.
 Surface blurAndSwap(const Surface& mask, int radius, double gain) {
     const PixelRect area = areaOf(mask);
     Surface swapped = makeSurface(area.height, area.width, CAIRO_FORMAT_A8);
@@ -22,7 +23,8 @@ Surface blurAndSwap(const Surface& mask, int radius, double gain) {
         for (int x = -radius; x < area.width; ++x) {
             if (x + radius < area.width) sum += row[x + radius];
             if (x > radius) sum -= row[x - radius - 1];
-            if (x >= 0) target[x * stride + y] = static_cast<std::uint8_t>(std::min(sum * weight + 0.5, fullAlpha));
+            if (x >= 0)
+                target[x * stride + y] = static_cast<std::uint8_t>(std::min(sum * weight + 0.5, fullAlpha));
         }
     }
     cairo_surface_mark_dirty(swapped.get());
@@ -31,8 +33,8 @@ Surface blurAndSwap(const Surface& mask, int radius, double gain) {
 
 }  // namespace
 
-std::optional<Sprite> Halos::place(const stage::Glow& glow, std::span<const Sprite> members, double sharedAlpha,
-                                   const Viewport& viewport) {
+std::optional<Sprite> Halos::place(const stage::Glow& glow, std::span<const Sprite> members,
+                                   double sharedAlpha, const Viewport& viewport) {
     if (members.empty() || !(glow.blur > 0 && glow.strength > 0)) return std::nullopt;
     const int radius = static_cast<int>(std::ceil(std::min(glow.blur * viewport.matrix().a / 2, maxRadius)));
     PixelRect box;
@@ -54,7 +56,8 @@ std::optional<Sprite> Halos::place(const stage::Glow& glow, std::span<const Spri
             member.alpha = ownAlpha(member);
             member.paint(context.get(), box);
         }
-        return std::make_shared<Raster>(blurAndSwap(blurAndSwap(shape, radius, 1), radius, glow.strength));
+        return std::make_shared<Raster>(
+            Raster{blurAndSwap(blurAndSwap(shape, radius, 1), radius, glow.strength)});
     });
     return Sprite{.raster = std::move(raster), .box = box};
 }

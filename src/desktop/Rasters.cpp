@@ -52,7 +52,7 @@ std::shared_ptr<const Raster> rasterise(const std::shared_ptr<const Artwork>& ar
         artwork->draw(context.get());
     }
     const bool opaque = isOpaque(pixels);
-    return std::make_shared<Raster>(std::move(pixels), opaque, artwork);
+    return std::make_shared<Raster>(Raster{std::move(pixels), opaque, artwork});
 }
 
 }  // namespace
@@ -76,13 +76,14 @@ std::optional<Sprite> Rasters::place(const std::shared_ptr<const Artwork>& artwo
     PixelRect part = PixelRect::around(pose.apply(own));
     const PixelRect shown = part.intersected(viewport.area().moved(-x, -y));
     if (shown.isEmpty()) return std::nullopt;
-    if (part.area() > 2 * viewport.area().area() || std::max(part.width, part.height) > maxDrawnSide) part = shown;
+    if (part.area() > 2 * viewport.area().area() || std::max(part.width, part.height) > maxDrawnSide)
+        part = shown;
 
     const Matrix& natural = viewport.matrix();
     const bool isNatural = matrix.a == natural.a && matrix.b == 0 && matrix.c == 0 && matrix.d == natural.d;
-    auto raster = (isNatural ? natural_ : transformed_).get({artwork.get(), {pose.a, pose.b, pose.c, pose.d}, part}, [&] {
-        return rasterise(artwork, pose, part);
-    });
+    auto raster = (isNatural ? natural_ : transformed_)
+                      .get({artwork.get(), {pose.a, pose.b, pose.c, pose.d}, part},
+                           [&] { return rasterise(artwork, pose, part); });
     return Sprite{.raster = std::move(raster), .box = part.moved(x, y)};
 }
 

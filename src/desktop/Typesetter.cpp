@@ -13,7 +13,8 @@ namespace {
 using Layout = Owned<PangoLayout, g_object_unref>;
 
 constexpr double lineHeight = 1.25 * Typesetter::fontSize;
-/// From the middle of a line down to its baseline: half the height of a digit, so that a number looks centred.
+/// From the middle of a line down to its baseline: half the height of a digit, so that a number looks
+/// centred.
 constexpr double baselineDrop = 0.355 * Typesetter::fontSize;
 constexpr double longestLine = 100'000;
 constexpr std::size_t maxTextBytes = 4096;
@@ -123,7 +124,8 @@ Layout layOut(PangoContext* context, const std::string& text, const stage::TextS
 
 }  // namespace
 
-Typesetter::Typesetter() : fonts_(pango_cairo_font_map_new()), context_(pango_font_map_create_context(fonts_.get())) {
+Typesetter::Typesetter()
+    : fonts_(pango_cairo_font_map_new()), context_(pango_font_map_create_context(fonts_.get())) {
     const Owned<cairo_font_options_t, cairo_font_options_destroy> options(cairo_font_options_create());
     cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
     cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
@@ -132,7 +134,8 @@ Typesetter::Typesetter() : fonts_(pango_cairo_font_map_new()), context_(pango_fo
 }
 
 std::shared_ptr<const Artwork> Typesetter::set(const std::string& text, const stage::TextStyle& style) {
-    const int lineWidth = pango_units_from_double(std::fmin(style.box.width * fontSize / style.size, longestLine));
+    const int lineWidth =
+        pango_units_from_double(std::fmin(style.box.width * fontSize / style.size, longestLine));
     return cache_.get({text, style.font, style.bold, style.color, lineWidth}, [&] {
         return std::make_shared<Lettering>(layOut(context_.get(), text, style, lineWidth), style.color);
     });
@@ -140,8 +143,6 @@ std::shared_ptr<const Artwork> Typesetter::set(const std::string& text, const st
 
 }  // namespace desktop
 
-#ifdef __SANITIZE_ADDRESS__
 // Fontconfig links its records by offsets, which the leak checker can't follow.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so"; }
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
-#endif

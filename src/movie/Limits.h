@@ -25,8 +25,9 @@ inline constexpr std::size_t clipDepth = 32;
 inline constexpr std::size_t objects = 20'000;
 inline constexpr std::size_t allTextBytes = 100'000;
 
-// Of a whole movie, where a file counts once however often it is used.
+// Of a whole movie, where a file or font counts once however often it is used.
 inline constexpr std::size_t paths = 1'000;
+inline constexpr std::size_t fonts = 32;
 inline constexpr std::size_t allPicturePixels = 100'000'000;
 
 inline constexpr Range frames{1, 100'000};

@@ -241,7 +241,12 @@ private:
             return {};
         }
         if (const Value* text = record.find("text")) {
-            return {.textBytes = child.content.emplace<stage::TextDef>(readText(*text, record)).text.size()};
+            const auto& field = child.content.emplace<stage::TextDef>(readText(*text, record));
+            fonts_.insert(field.style.font);
+            if (fonts_.size() > limits::fonts) {
+                value.refuse("the movie has more than " + std::to_string(limits::fonts) + " different fonts");
+            }
+            return {.textBytes = field.text.size()};
         }
         const Value* name = record.find("class");
         const WeighedClip clip =
@@ -261,6 +266,7 @@ private:
     Assets& assets_;
     stage::MovieDef movie_;
     std::map<std::string, Class> classes_;
+    std::set<std::string> fonts_;
     std::size_t depth_ = 0;  ///< How many clips are being read. Its limit also bounds the recursion.
 };
 

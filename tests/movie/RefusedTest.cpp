@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <fstream>
+
+#include "movie/Limits.h"
+#include "support/Player.h"
+
+namespace tests {
+namespace {
+
+namespace fs = std::filesystem;
+namespace limits = movie::limits;
+using namespace std::string_literals;
+
+/// `count` copies of `pattern`, in which "#" stands for the copy's number and "@" for the next.
+std::string repeated(const std::string& pattern, std::size_t count) {
+    std::string result;
+    for (std::size_t number = 0; number < count; ++number) {
+        for (const char character : pattern) {
+            if (character == '#' || character == '@') {
+                result += std::to_string(character == '#' ? number : number + 1);
+            } else {
+                result += character;
+            }
+        }
+    }
+    return result;
+}
+
+std::string withRoot(const std::string& keys) { return R"({"root": {)" + keys + "}}"; }
+std::string withChild(const std::string& keys) {
+    return withRoot(R"("frames": 5, "children": [{}, {)" + keys + "}]");
+}
+std::string withText(const std::string& keys) { return withChild(R"("width": 9, "height": 9, )" + keys); }
+std::string withLibrary(const std::string& classes) {
+    return R"({"root": {}, "library": {)" + classes + "}}";
+}
+std::string withSound(const std::string& path) {
+    return R"({"root": {}, "sounds": {"pop": ")" + path + "\"}}";
+}
+std::string withPicture(const std::string& path) { return withChild(R"("picture": ")" + path + '"'); }
+
+std::string nestedClips(std::size_t depth) {
+    return withRoot(repeated(R"("children": [{)", depth - 1) + repeated("}]", depth - 1));
+}
+
+/// Classes "c0" to "c<links>", each of which holds `instances` of the next.
+std::string chainOfClasses(std::size_t links, std::size_t instances, const std::string& last = "{}") {
+    std::string link = R"("c#": {"children": [{"class": "c@"})";
+    for (std::size_t more = 1; more < instances; ++more) link += R"(, {"class": "c@"})";
+    return repeated(link + "]},", links) + "\"c" + std::to_string(links) + "\": " + last;
+}
+
+std::string svg(const std::string& attributes, const std::string& body = {}) {
+    return R"(<svg xmlns="http://www.w3.org/2000/svg" )" + attributes + ">" + body + "</svg>";
+}
+
+/// A start screen with one button, in a content tree that has traps in it and another tree beside it.
+class Refused : public testing::Test {
+protected:
+    Refused() {
+        ground_.screen["button"].on(stage::Pointer::Click, [this] { ++clicks_; });
+
+        outside_.write("movie.json", withRoot(""));
+        fs::create_directory_symlink(outside_.root(), root() / "door");
+        fs::create_symlink(outside_.root() / "box.svg", root() / "link.svg");
+        fs::create_symlink("../nothing.mp3", root() / "dangling.mp3");
+        fs::create_symlink("nothing/../door/box.svg", root() / "detour.svg");
+        fs::create_symlink("circle.svg", root() / "circle.svg");
+        EXPECT_EQ(mkfifo((root() / "pipe").c_str(), S_IRWXU), 0);
+    }
+
+    const fs::path& root() const { return ground_.content.root(); }
+    /// The other tree, as a path from this one.
+    std::string outside() const { return fs::relative(outside_.root(), root()); }
+    void write(const std::string& path, const std::string& bytes) const {
+        std::ofstream(root() / path) << bytes;
+    }
+
+    /// The diagnostic lines that loading `path` gives.
+    std::vector<std::string> load(const std::string& path) {
+        ground_.player.forget();
+        loader_->load(path);
+        ground_.player.settle();
+        return ground_.player.lines();
+    }
+
+    void expectRefusal(const std::string& path, const std::string& start) {
+        SCOPED_TRACE(start);
+        const auto lines = load(path);
+        ASSERT_EQ(lines.size(), 1U) << testing::PrintToString(lines);
+        const std::string expected = "error: " + path + ": " + start;
+        EXPECT_EQ(lines[0].substr(0, expected.size()), expected);
+        EXPECT_TRUE(loader_->children().empty());
+
+        clicks_ = 0;
+        ground_.screen.click("button");
+        EXPECT_EQ(clicks_, 1);
+    }
+
+private:
+    TempContent outside_;
+    Playground ground_{movieOf({box("button", {300, 300})})};
+    std::shared_ptr<stage::Loader> loader_ = ground_.screen.root().addLoader();
+    int clicks_ = 0;
+};
+
+TEST_F(Refused, AFaultCostsOneLineThatNamesFileAndPlace) {
+    write("scribble.svg", "not a picture");
+    write("scribble.png", "\x89PNG\r\n\x1a\n and no more");
+    write("vast.svg", svg(R"(width="90000" height="90000")"));
+    write("nosy.svg", svg(R"(width="9" height="9")", R"(<image href="box.svg" width="9" height="9"/>)"));
+    for (int page = 0; page < 26; ++page) {
+        write("page" + std::to_string(page) + ".svg", svg(R"(width="2000" height="2000")"));
+    }
+    const std::string longText =
+        R"({"width": 9, "height": 9, "size": 9, "text": ")" + std::string(limits::textBytes, 'a') + "\"}";
+
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"", "line 1, column 1: broken JSON"},
+        {"{\n\"é\": {,}}", "line 2, column 7: broken JSON"},
+        {withRoot("") + "x", "line 1, column 13: broken JSON"},
+        {withRoot("") + "\0x"s, "line 1, column 13: broken JSON"},
+        {"[\"\xff\"]", "line 1, column 3: broken JSON"},
+        {"[1e999]", "line 1, column 6: broken JSON: number too large"},
+        {withChild(R"("x": 1, "x": 2)"), "root.children[1].x: is given twice"},
+
+        {"{}", R"(top level: lacks "root")"},
+        {R"({"root": {}, "title": 1})", "title: unknown key"},
+        {R"({"root": {}, "stage": {"depth": 1}})", "stage.depth: unknown key"},
+        {withRoot(R"("x": 1)"), "root.x: unknown key"},
+        {withRoot(R"("a\nb\u001b\u009b": 1)"), "root.a?b??: unknown key"},
+        {withChild(R"("size": 9)"), "root.children[1].size: unknown key"},
+        {withChild(R"("picture": "box.svg", "frames": 2)"), "root.children[1].frames: unknown key"},
+        {withChild(R"("keys": [{"frame": 1, "visible": true}])"),
+         "root.children[1].keys[0].visible: unknown"},
+        {withText(R"("text": "")"), R"(root.children[1]: lacks "size")"},
+
+        {"[]", "top level: must be an object"},
+        {withRoot(R"("children": {})"), "root.children: must be a list"},
+        {withChild(R"("x": "1")"), "root.children[1].x: must be a number"},
+        {withChild(R"("name": null)"), "root.children[1].name: must be a text"},
+        {withChild(R"("visible": 0)"), "root.children[1].visible: must be true or false"},
+        {withRoot(R"("frames": 1.5)"), "root.frames: must be a whole number"},
+        {withText(R"("text": "", "size": 9, "color": "#12345g")"),
+         "root.children[1].color: must have the form"},
+
+        {withRoot(R"("frames": 0)"), "root.frames: must be from 1 to 100000, not 0"},
+        {withRoot(R"("frames": 4294967297)"), "root.frames: must be from 1 to 100000, not 4294967297"},
+        {withRoot(R"("labels": {"end": 2})"), "root.labels.end: must be from 1 to 1"},
+        {withRoot(R"("stops": [1, 2])"), "root.stops[1]: must be from 1 to 1"},
+        {withRoot(R"("cues": {"2": "pop"})"), "root.cues.2: the key must be a frame from 1 to 1"},
+        {withRoot(R"("cues": {"1st": "pop"})"), "root.cues.1st: the key must be a frame"},
+        {withChild(R"("y": -1e300)"), "root.children[1].y: must be from"},
+        {withChild(R"("from": 3, "to": 2)"), "root.children[1].to: must be from 3 to 5"},
+        {withChild(R"("keys": [{"frame": 6}])"), "root.children[1].keys[0].frame: must be from 1 to 5"},
+        {withChild(R"("keys": [{"frame": 2}, {"frame": 2}])"),
+         "root.children[1].keys[1].frame: must be later"},
+        {withChild(R"("keys": [{"frame": 1, "alpha": 2}])"),
+         "root.children[1].keys[0].alpha: must be from 0"},
+        {withChild(R"("picture": "box.svg", "width": 0)"), "root.children[1].width: must be from"},
+        {withText(R"("text": "", "size": 1e6)"), "root.children[1].size: must be from"},
+        {R"({"root": {}, "stage": {"fps": 0}})", "stage.fps: must be from"},
+
+        {withRoot(R"("children": [{"name": "a"}, {"name": "a"}])"),
+         "root.children[1].name: a sibling is also"},
+        {withChild(R"("class": "card")"), R"(root.children[1].class: the library has no class "card")"},
+        {withRoot(R"("cues": {"1": "pop"})"), R"(root.cues.1: the movie has no sound "pop")"},
+        {withLibrary(R"("": {})"), R"(library."": a class needs a name)"},
+        {withLibrary(chainOfClasses(2, 1, R"({"children": [{"class": "c0"}]})")),
+         R"(library.c2.children[0].class: class "c0" contains itself)"},
+
+        {withSound("../pop.mp3"), R"(sounds.pop: "../pop.mp3" leaves the content root)"},
+        {withSound("/pop.mp3"), R"(sounds.pop: "/pop.mp3" leaves)"},
+        {withSound("door/pop.mp3"), R"(sounds.pop: "door/pop.mp3" leaves)"},
+        {withSound("dangling.mp3"), R"(sounds.pop: "dangling.mp3" leaves)"},
+        {withPicture("link.svg"), R"(root.children[1].picture: "link.svg" leaves)"},
+        {withPicture("detour.svg"), R"(root.children[1].picture: "detour.svg" leaves)"},
+        {withPicture("circle.svg"), R"(root.children[1].picture: "circle.svg" )"},
+        {withPicture(R"(box.svg\u0000.png)"), "root.children[1].picture: must not hold a NUL"},
+
+        {withPicture("none.svg"), R"(root.children[1].picture: "none.svg": the file is missing)"},
+        {withPicture("pipe"), R"(root.children[1].picture: "pipe": it is not an ordinary file)"},
+        {withPicture("scribble.svg"), R"(root.children[1].picture: "scribble.svg": )"},
+        {withPicture("scribble.png"), R"(root.children[1].picture: "scribble.png": )"},
+        {withPicture("nosy.svg"), R"(root.children[1].picture: "nosy.svg": )"},
+        {withPicture("vast.svg"), R"(root.children[1].picture: "vast.svg": )"},
+
+        {withRoot("") + std::string(limits::fileBytes, ' '), "the file is larger than"},
+        {std::string(limits::fileBytes, '['), repeated("[0]", limits::jsonDepth) + ": is nested more than"},
+        {nestedClips(limits::clipDepth + 1),
+         "root" + repeated(".children[0]", limits::clipDepth) + ": nests"},
+        {withLibrary(chainOfClasses(20'000, 1)), "library.c32: nests clips more than 32 deep"},
+        {withLibrary(chainOfClasses(31, 1) + R"(, "top": {"children": [{"class": "c0"}]})"),
+         "library.top.children[0].class: nests clips more than 32 deep"},
+        {withLibrary(chainOfClasses(30, 2)), "library.c16.children[1]: makes more than 20000 objects"},
+        {withLibrary(chainOfClasses(5, 2, R"({"children": [)" + longText + "]}")),
+         "library.c0.children[1]: makes more than 100000 bytes of text"},
+        {withText(R"("size": 9, "text": ")" + std::string(limits::textBytes + 1, 'a') + '"'),
+         "root.children[1].text: is longer than"},
+        {withRoot(R"("children": [)" + repeated(R"({"picture": "page#.svg"},)", 26) + "{}]"),
+         "root.children[25].picture: the movie's pictures have more than"},
+        {withRoot(R"("children": [)" +
+                  repeated(R"({"text": "", "width": 9, "height": 9, "size": 9, "font": "#"},)", 33) + "{}]"),
+         "root.children[32]: the movie has more than 32 different fonts"},
+        {R"({"root": {}, "sounds": {)" + repeated(R"("s#": "#.mp3",)", limits::paths) +
+             R"("last": "z.mp3"}})",
+         "sounds.last: the movie has more than 1000 different paths"},
+    };
+    for (const auto& [file, start] : cases) {
+        write("bad.json", file);
+        expectRefusal("bad.json", start);
+    }
+}
+
+TEST_F(Refused, AMovieMustBeAnOrdinaryFileInsideTheRoot) {
+    expectRefusal("none.json", "the file is missing");
+    expectRefusal("pipe", "it is not an ordinary file");
+    expectRefusal("door/movie.json", "the path leaves the content root");
+    expectRefusal(outside() + "/movie.json", "the path leaves the content root");
+    expectRefusal(root() / "Index.json", "the path leaves the content root");
+}
+
+TEST_F(Refused, WhatStopsJustShortOfAFaultPlays) {
+    fs::create_symlink(root() / "box.svg", root() / "alias.svg");
+    fs::create_symlink("nothing.mp3", root() / "silent.mp3");
+    write("page.svg", svg(R"(width="2000" height="2000")"));
+
+    for (const std::string& file : {
+             nestedClips(limits::clipDepth),
+             withRoot(R"("children": [)" + repeated("{},", limits::objects - 2) + "{}]"),
+             withRoot(R"("children": [)" + repeated(R"({"picture": "#/../page.svg"},)", 100) + "{}]"),
+             withRoot(
+                 R"("frames": 2.0, "children": [{"name": "a"}, {"name": "A", "children": [{"name": "a"}]}])"),
+             "\xef\xbb\xbf" + withPicture("alias.svg"),
+             withSound("silent.mp3"),
+         }) {
+        write("good.json", file);
+        EXPECT_EQ(load("good.json"), std::vector<std::string>{}) << file.substr(0, 100);
+    }
+}
+
+}  // namespace
+}  // namespace tests
