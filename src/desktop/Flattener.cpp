@@ -27,7 +27,7 @@ struct Flattener::Pass {
         sprite->id = id;
         sprite->alpha = alpha;
         sprite->tint = tint;
-        pixels += sprite->box.area();
+        pixels += (sprite->raster->isBlownUp ? viewport.area() : sprite->box).area();
         isComplete = sprite->hides(viewport.area()) || pixels > maxOverdraw * viewport.area().area();
         sprites.push_back(std::move(*sprite));
     }
@@ -67,10 +67,12 @@ void Flattener::visit(const Node& node, const Look& outer, Pass& pass) {
     }
 }
 
-std::optional<Sprite> Flattener::spriteOf(const Node& leaf, const stage::Matrix& matrix, const Viewport& viewport) {
+std::optional<Sprite> Flattener::spriteOf(const Node& leaf, const stage::Matrix& matrix,
+                                          const Viewport& viewport) {
     if (leaf.kind() == Node::Kind::Image) {
         const auto& image = static_cast<const stage::Image&>(leaf);
-        return rasters_.place(std::static_pointer_cast<const PictureFile>(image.picture()), image.size(), matrix, viewport);
+        return rasters_.place(std::static_pointer_cast<const PictureFile>(image.picture()), image.size(),
+                              matrix, viewport);
     }
     if (leaf.kind() == Node::Kind::TextField) {
         const auto& field = static_cast<const stage::TextField&>(leaf);

@@ -46,13 +46,14 @@ std::shared_ptr<const Raster> rasterise(const std::shared_ptr<const Artwork>& ar
     const Context context = contextOn(pixels, part);
     transform(context.get(), pose);
     const stage::Rect whole = pose.apply(artwork->box());
-    if (std::max(whole.width, whole.height) > maxDrawnSide) {
+    const bool isBlownUp = std::max(whole.width, whole.height) > maxDrawnSide;
+    if (isBlownUp) {
         drawStandIn(context.get(), *artwork);
     } else {
         artwork->draw(context.get());
     }
     const bool opaque = isOpaque(pixels);
-    return std::make_shared<Raster>(Raster{std::move(pixels), opaque, artwork});
+    return std::make_shared<Raster>(Raster{std::move(pixels), opaque, artwork, isBlownUp});
 }
 
 }  // namespace

@@ -15,7 +15,8 @@ struct Raster {
     Surface pixels;
     bool isOpaque = false;
     std::shared_ptr<const Artwork> source;  ///< Held so that no other artwork can take its address.
-    std::uint64_t version = newVersion();   ///< Names these very pixels.
+    bool isBlownUp = false;  ///< Costs as much to make as a whole screen, however little of it shows.
+    std::uint64_t version = newVersion();  ///< Names these very pixels.
 
     static std::uint64_t newVersion();
 

@@ -18,8 +18,8 @@ constexpr double lineHeight = 1.25 * Typesetter::fontSize;
 constexpr double baselineDrop = 0.355 * Typesetter::fontSize;
 constexpr double longestLine = 100'000;
 constexpr std::size_t maxTextBytes = 4096;
-/// Andika comes first, since the emoji font has digits and signs too.
-constexpr const char* fallbackFonts = ",Andika,Noto Color Emoji,WenQuanYi Micro Hei";
+/// Pango finds the emoji font by itself. Named here, it would outrank the others and supply the digits too.
+constexpr const char* fallbackFonts = ",Andika,WenQuanYi Micro Hei";
 
 /// A text as outlines and emoji pictures. Drawing it needs no font, so it fills no glyph cache at any size.
 class Lettering final : public Artwork {
