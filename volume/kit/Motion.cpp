@@ -1,0 +1,30 @@
+#include "kit/Motion.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace volume {
+namespace {
+
+/// Swings one number of `thing` smoothly from `rest` to `rest + reach` and back.
+Node swinging(const Node& thing, std::optional<double> Key::*number, double rest, double reach, int period) {
+    constexpr int steps = 8;
+    std::vector<Key> keys;
+    for (int step = 0; step <= steps; ++step) {
+        Key& key = keys.emplace_back(Key{.frame = 1 + (period - 1) * step / steps});
+        key.*number = rest + reach * (1 - std::cos(2 * std::numbers::pi * step / steps)) / 2;
+    }
+    return clip({thing.at({}).keyed(keys)}).lasting(period).at(thing.position());
+}
+
+}  // namespace
+
+Node bobbing(const Node& thing, double height, int period) { return swinging(thing, &Key::y, 0, -height, period); }
+
+Node swaying(const Node& thing, double degrees, int period) {
+    return swinging(thing, &Key::rotation, thing.transform.rotation - degrees, 2 * degrees, period);
+}
+
+Node wandering(const Node& thing, double distance, int period) { return swinging(thing, &Key::x, 0, distance, period); }
+
+}  // namespace volume

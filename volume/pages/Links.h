@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "kit/Page.h"
+
+// Pages on which things that belong together are joined by lines.
+namespace volume {
+
+/// One thing to link. Those that stand for the same number belong together.
+struct LinkItem {
+    int index = 0;  ///< The number in its name.
+    Figure face;
+    int value = 0;
+};
+
+/// An item that shows a number or a sum, such as "7" or "9 - 2", and stands for what that comes to.
+LinkItem sumItem(int index, const std::string& terms);
+
+struct LinkQuestion {
+    std::string sentence;
+    /// Two or three rows, from the top. Items of neighbouring rows that have the same value are linked.
+    std::vector<std::vector<LinkItem>> rows;
+    bool gated = false;  ///< Whether the crayon must be taken first.
+    std::string prefix = "btn";
+};
+
+/// Pairs of item indexes.
+using LinkList = std::vector<std::pair<int, int>>;
+
+/// Spreads the rows over `room`, each item on a plate, and gives the links that solve them.
+LinkList addLinkRows(Page& page, const LinkQuestion& question, Rect room = layout::work);
+Moves linking(const LinkList& links, const std::string& prefix = "btn");
+
+/// A judged page. Its near miss exchanges the ends of two links.
+Page linkPage(const LinkQuestion& question);
+
+}  // namespace volume

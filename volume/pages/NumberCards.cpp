@@ -1,0 +1,133 @@
+#include "pages/NumberCards.h"
+
+#include <algorithm>
+#include <numeric>
+#include <sstream>
+#include <stdexcept>
+
+namespace volume {
+namespace {
+
+constexpr Size blankSize{100, 100};
+constexpr Size cardSize{92, 92};
+constexpr double cardGap = 14;
+constexpr double numberSize = 64;
+
+Node cardText() { return text("", numberSize, cardSize).named("txt"); }
+
+Node card() {
+    const Node face = box(cardSize, {.fill = lighter(colour::yellow, 0.55), .stroke = colour::orange}, 18);
+    return clip({face, cardText()}).ofClass("btn_Num");
+}
+
+/// A check writes into the area's text, so that is never shown.
+Node area() {
+    const Paint outline{.fill = colour::white, .stroke = colour::blue, .dashed = true};
+    return clip({box(blankSize, outline, 20), cardText().hidden()}).ofClass("blank");
+}
+
+template <class Values>
+bool contains(const Values& values, int value) {
+    return std::ranges::find(values, value) != values.end();
+}
+
+}  // namespace
+
+std::vector<int> upTo(int first, int last) {
+    std::vector<int> numbers(static_cast<std::size_t>(last - first + 1));
+    std::iota(numbers.begin(), numbers.end(), first);
+    return numbers;
+}
+
+Figure blank(int answer) {
+    Figure figure = space(blankSize);
+    figure.blanks.push_back({.answer = answer});
+    return figure;
+}
+
+Figure numberSentence(const std::string& terms) {
+    std::vector<Figure> parts;
+    int balance = 0;  // What the left side comes to, less the right side.
+    int side = 1;
+    int sign = 1;
+    std::istringstream words(terms);
+    for (std::string term; words >> term;) {
+        if (term == "+" || term == "-" || term == "=") {
+            if (term == "=") side = -1;
+            sign = term == "-" ? -1 : 1;
+            parts.emplace_back(label(term == "-" ? "−" : term, numberSize));
+            continue;
+        }
+        const bool asked = term.starts_with('[');
+        const int value = std::stoi(term.substr(asked ? 1 : 0));
+        balance += side * sign * value;
+        parts.push_back(asked ? blank(value) : Figure(label(term, numberSize)));
+    }
+    if (side < 0 && balance != 0) throw std::runtime_error(terms + " is false");
+    return row(parts, 4);
+}
+
+CardTable::CardTable(Page& page, const std::vector<Blank>& blanks, Cards cards)
+    : cards_(std::move(cards)), answers_(blanks.size()) {
+    for (std::size_t k = 0; k < blanks.size(); ++k) {
+        const int index = cards_.areaOrder.empty() ? static_cast<int>(k) : cards_.areaOrder.at(k);
+        answers_.at(index) = blanks[k].answer;
+        page.add(area().named(numbered(cards_.areaPrefix, index)).at(blanks[k].place));
+    }
+
+    std::vector<Figure> shown;
+    for (const int index : offered()) shown.emplace_back(card().named(numbered(cards_.prefix, index)));
+    const int count = static_cast<int>(shown.size());
+    const int mostPerRow = static_cast<int>((cards_.room.width - cardGap) / (cardSize.width + cardGap));
+    const int rows = (count + mostPerRow - 1) / mostPerRow;
+    const Figure laid = grid(shown, (count + rows - 1) / rows, {cardGap, cardGap});
+    page.place(framed(laid, {.fill = colour::cream, .stroke = lighter(colour::orange, 0.5)}, cardGap), cards_.room);
+    for (const int index : cards_.withheld) page.add(clip({cardText().hidden()}).named(numbered(cards_.prefix, index)));
+}
+
+std::vector<int> CardTable::offered() const {
+    auto indexes = upTo(0, static_cast<int>(cards_.numbers.size()) - 1);
+    std::erase_if(indexes, [&](int index) { return contains(cards_.withheld, index); });
+    std::ranges::stable_sort(indexes, {}, [&](int index) { return cards_.numbers[index]; });
+    return indexes;
+}
+
+Moves CardTable::laying(const Board& board) const {
+    auto waiting = offered();
+    Moves moves;
+    for (const int number : board) {
+        const auto next = std::ranges::find(waiting, number, [&](int index) { return cards_.numbers[index]; });
+        if (next == waiting.end()) throw std::runtime_error("no card shows " + std::to_string(number));
+        moves.push_back(drag(numbered(cards_.prefix, *next), numbered(cards_.areaPrefix, static_cast<int>(moves.size()))));
+        std::rotate(next, next + 1, waiting.end());
+    }
+    return moves;
+}
+
+Moves CardTable::nearMiss() const {
+    for (const int index : offered()) {
+        if (contains(answers_, cards_.numbers[index])) continue;
+        Board board = answers_;
+        board.back() = cards_.numbers[index];
+        return laying(board);
+    }
+    // An empty box may count as 0, so the one left empty is the one with the largest answer.
+    Moves moves = solution();
+    moves.erase(moves.begin() + (std::ranges::max_element(answers_) - answers_.begin()));
+    return moves;
+}
+
+Page cardPage(const CardQuestion& question) {
+    Page page{.sentence = question.sentence};
+    Rect room = layout::work;
+    room.height = std::min(room.bottom(), question.cards.room.y) - room.y;
+    const CardTable table(page, page.place(question.figure, room), question.cards);
+
+    page.cheers(table.solution());
+    page.fails(table.nearMiss());
+    for (const Board& board : question.alsoRight) page.cheers(table.laying(board));
+    for (const Board& board : question.lookAlikes) page.fails(table.laying(board));
+    return page;
+}
+
+}  // namespace volume

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "kit/Page.h"
+
+// Pages on which number cards are dragged into boxes.
+namespace volume {
+
+/// `first` to `last`, both included.
+std::vector<int> upTo(int first, int last);
+
+/// A box in which the card `answer` belongs.
+Figure blank(int answer);
+/// A number sentence, its terms apart: "3 + [4] = 7" has one blank, whose answer is 4. Throws if it is false.
+Figure numberSentence(const std::string& terms);
+
+/// The number on each area, in the order of the areas.
+using Board = std::vector<int>;
+
+struct Cards {
+    /// What the player writes on the cards, in the order of their names. The tray shows them sorted.
+    std::vector<int> numbers;
+    /// The area that each blank is, where that isn't the order in which the blanks were combined.
+    std::vector<int> areaOrder;
+    /// Cards that give no copy, and so are not shown, by their index.
+    std::vector<int> withheld;
+    std::string prefix = "btn";
+    std::string areaPrefix = "area";
+    /// Where the cards lie. Twelve fit along the tray; more need room on the board, and take several rows.
+    Rect room = layout::tray;
+};
+
+/// The areas and cards of one page, and the moves that fill the one with the other.
+class CardTable {
+public:
+    /// Adds an area for each of `blanks`, and the cards, to `page`.
+    CardTable(Page& page, const std::vector<Blank>& blanks, Cards cards);
+
+    const Board& answers() const { return answers_; }
+    /// Lays `board`, taking cards that show the same number in turn.
+    Moves laying(const Board& board) const;
+    Moves solution() const { return laying(answers_); }
+    /// The solution with the last box wrong, or with a box left empty if there is no card to spare.
+    Moves nearMiss() const;
+
+private:
+    std::vector<int> offered() const;
+
+    Cards cards_;
+    Board answers_;
+};
+
+struct CardQuestion {
+    std::string sentence;
+    Figure figure;
+    Cards cards;
+    std::vector<Board> alsoRight;   ///< Other boards that the picture allows.
+    std::vector<Board> lookAlikes;  ///< Wrong boards that a careless judge would pass.
+};
+
+/// A judged page that shows `figure` on the board, above the cards if they are there too.
+Page cardPage(const CardQuestion& question);
+
+}  // namespace volume

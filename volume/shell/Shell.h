@@ -1,0 +1,15 @@
+#pragma once
+
+#include <vector>
+
+#include "kit/Lesson.h"
+
+// The movies around the activities. Each is given as its root.
+namespace volume {
+
+Node startScreen(const std::vector<Lesson>& lessons);
+Node lessonMenu(const Lesson& lesson, int number);
+std::vector<Node> cheerMovies();
+std::vector<Node> failMovies();
+
+}  // namespace volume
