@@ -22,7 +22,7 @@ Page stickers() {
 std::vector<Page> games() {
     const Cards cards{.numbers = upTo(1, 10)};
     const Arrangement large{.size = 150, .perRow = 2};
-    const Arrangement medium{.size = 100, .perRow = 3};
+    const Arrangement medium{.size = 100, .perRow = 2};
     const Arrangement small{.size = 76};
     const Arrangement tall{.size = 72, .perRow = 2};
     return {
