@@ -24,7 +24,7 @@ std::vector<Page> games() {
     const Arrangement large{.size = 150, .perRow = 2};
     const Arrangement medium{.size = 100, .perRow = 2};
     const Arrangement small{.size = 76};
-    const Arrangement tall{.size = 72, .perRow = 2};
+    const Arrangement tall{.size = 66, .perRow = 2};
     return {
         cardPage({.sentence = "Count the cows and the sheep. How many in all?",
                   .figure = adding({4, "🐄"}, {4, "🐑"}, large),
@@ -33,7 +33,8 @@ std::vector<Page> games() {
                   .figure = takingAway({8, "🍎"}, 5, {.size = 170, .perRow = 4}),
                   .cards = cards}),
         cardPage({.sentence = "Add the eggs and chicks. Then take away the broken eggs.",
-                  .figure = sheet({adding({6, "🥚"}, {4, "🐣"}, medium), takingAway({10, "🥚"}, 8, {.size = 100})}, 2),
+                  .figure = sheet(
+                      {adding({6, "🥚"}, {4, "🐣"}, medium), takingAway({10, "🥚"}, 8, {.size = 100})}, 2),
                   .cards = cards,
                   .alsoRight = {{4, 6, 10, 10, 2, 8}, {6, 4, 10, 10, 2, 8}},
                   .lookAlikes = {{6, 4, 10, 8, 10, 2}}}),
@@ -41,24 +42,32 @@ std::vector<Page> games() {
                   .figure = takingAway({7, "🦆"}, 4, {.size = 170, .perRow = 4}),
                   .cards = cards}),
         cardPage({.sentence = "Tell each little story as a sum.",
-                  .figure = sheet({takingAway({6, "🥕"}, 1, {.size = 110, .perRow = 6}), takingAway({7, "🌽"}, 5, {.size = 110, .perRow = 7}),
-                                   adding({6, "🐷"}, {4, "🐶"}, {.size = 76, .perRow = 3}), adding({2, "🐓"}, {7, "🐥"}, small)},
+                  .figure = sheet({takingAway({6, "🥕"}, 1, {.size = 110, .perRow = 6}),
+                                   takingAway({7, "🌽"}, 5, {.size = 110, .perRow = 7}),
+                                   adding({6, "🐷"}, {4, "🐶"}, {.size = 76, .perRow = 3}),
+                                   adding({2, "🐓"}, {7, "🐥"}, small)},
                                   2),
                   .cards = cards,
                   .alsoRight = {{6, 5, 1, 7, 2, 5, 4, 6, 10, 7, 2, 9}},
                   .lookAlikes = {{6, 1, 5, 7, 5, 2, 6, 4, 9, 2, 7, 10}}}),
         cardPage({.sentence = "The animals change places. Add them up both times.",
-                  .figure = sheet({adding({6, "🐐"}, {2, "🐎"}, {.size = 130, .perRow = 6}), adding({2, "🐎"}, {6, "🐐"}, {.size = 130, .perRow = 6})}, 1),
+                  .figure = sheet({adding({6, "🐐"}, {2, "🐎"}, {.size = 130, .perRow = 6}),
+                                   adding({2, "🐎"}, {6, "🐐"}, {.size = 130, .perRow = 6})},
+                                  1),
                   .cards = cards,
                   .alsoRight = {{2, 6, 8, 6, 2, 8}},
                   .lookAlikes = {{6, 2, 8, 6, 2, 8}}}),
         cardPage({.sentence = "The crossed out fruit was picked. How many are left?",
-                  .figure = sheet({takingAway({7, "🍐"}, 4, {.size = 150, .perRow = 4}), takingAway({7, "🍓"}, 3, {.size = 150, .perRow = 4})}, 2),
+                  .figure = sheet({takingAway({7, "🍐"}, 4, {.size = 150, .perRow = 4}),
+                                   takingAway({7, "🍓"}, 3, {.size = 150, .perRow = 4})},
+                                  2),
                   .cards = cards,
                   .alsoRight = {{7, 3, 4, 7, 4, 3}},
                   .lookAlikes = {{7, 4, 3, 7, 4, 3}}}),
         cardPage({.sentence = "Count each group, then add them up.",
-                  .figure = sheet({adding({3, "🌻"}, {5, "🌷"}, tall), adding({4, "🐝"}, {5, "🦋"}, tall), adding({3, "🐈"}, {4, "🐁"}, tall)}, 3),
+                  .figure = sheet({adding({3, "🌻"}, {5, "🌷"}, tall), adding({4, "🐝"}, {5, "🦋"}, tall),
+                                   adding({3, "🐈"}, {4, "🐁"}, tall)},
+                                  3),
                   .cards = cards}),
     };
 }
