@@ -2,6 +2,7 @@
 
 #include "Codes/Index.h"
 #include "Codes/wrong.h"
+#include "games/Games.h"
 
 namespace catalogue {
 
@@ -11,6 +12,7 @@ stage::Catalogue bindings() {
     Catalogue all;
     all.bindMovie(Codes::Index::movieName, Catalogue::makerOf<Codes::Index>());
     all.bindClass("wrong", Catalogue::makerOf<Codes::wrong>());
+    games::bindGames(all);
     return all;
 }
 
