@@ -7,6 +7,9 @@
 // The movies around the activities. Each is given as its root.
 namespace volume {
 
+/// Lumerind's own figure.
+Node smilingStar(double size);
+
 Node startScreen(const std::vector<Lesson>& lessons);
 Node lessonMenu(const Lesson& lesson, int number);
 std::vector<Node> cheerMovies();
