@@ -14,10 +14,16 @@ void CardAreas::findAreas(Clip& root, std::string_view prefix, const CardTexts& 
                           std::optional<int> count) {
     ans = key;
     areas = numberedChildren(root, prefix, count.value_or(key.size()));
+    // Areas without a key may never be checked, and then need no text field.
+    if (!key.empty()) findTexts();
+}
+
+void CardAreas::findTexts() {
     for (const Clip* area : areas) texts_.push_back(&area->textField("txt"));
 }
 
 bool CardAreas::checkCards(const std::vector<Clip*>& cards, const CardTexts& key, Comparison comparison) {
+    if (texts_.empty()) findTexts();
     for (std::size_t k = 0; k < areas.size(); ++k) {
         texts_[k]->text.clear();
         for (const Clip* card : cards) {

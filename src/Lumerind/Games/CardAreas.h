@@ -48,6 +48,8 @@ protected:
     CardTexts ans;
 
 private:
+    void findTexts();
+
     std::vector<stage::TextField*> texts_;
 };
 

@@ -12,7 +12,7 @@
 #include "Lumerind/Games/Pieces.h"
 
 // Number cards for answer areas. A check writes into every area's `txt` before it compares, so an activity
-// with a rule of its own gives `areas` in place of `ans`, runs `Check` and reads `Areas`.
+// with a rule of its own runs `Check` and reads `Areas`. One that never checks gives `areas` for `ans`.
 namespace Lumerind::Games {
 
 /// A palette of cards that give copies. A copy snaps onto the area under the pointer; of two copies on one
