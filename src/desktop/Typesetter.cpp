@@ -144,5 +144,6 @@ std::shared_ptr<const Artwork> Typesetter::set(const std::string& text, const st
 }  // namespace desktop
 
 // Fontconfig links its records by offsets, which the leak checker can't follow.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so"; }
+// D-Bus, which SDL calls, keeps a table of its own to the end.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\nleak:libdbus-1.so"; }
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }

@@ -59,13 +59,26 @@ struct Player::Files {
 Player::Player(const std::filesystem::path& contentRoot, stage::Catalogue catalogue)
     : files_(std::make_unique<Files>(contentRoot)),
       stage_(std::make_unique<stage::Stage>(
-          stage::Platform{files_->tree, sounds, diagnostics_, [this] { return dice; }}, std::move(catalogue))) {
+          stage::Platform{files_->tree, sounds, diagnostics_, [this] { return dice; }},
+          std::move(catalogue))) {
     if (!stage_->start("Index.json")) throw std::runtime_error(diagnostics_.str());
 }
 
 Player::~Player() = default;
 
 Screen Player::home() { return {*this, static_cast<Clip&>(*stage_->scene().children().front())}; }
+
+void Player::point(PointerAction action, Point at) {
+    if (onPointer) at = onPointer(action, at);
+    switch (action) {
+        case PointerAction::Move:
+            return stage_->movePointer(at);
+        case PointerAction::Press:
+            return stage_->pressPointer(at);
+        case PointerAction::Release:
+            return stage_->releasePointer(at);
+    }
+}
 
 void Player::settle() {
     do {
@@ -101,7 +114,9 @@ void Player::forget() {
 }
 
 std::ostream& operator<<(std::ostream& out, Verdict verdict) {
-    return out << (verdict == Verdict::Cheer ? "a cheer" : verdict == Verdict::Fail ? "a fail" : "no verdict");
+    return out << (verdict == Verdict::Cheer  ? "a cheer"
+                   : verdict == Verdict::Fail ? "a fail"
+                                              : "no verdict");
 }
 
 Clip& Screen::root() const {
@@ -115,7 +130,9 @@ Clip& Screen::operator[](const std::string& path) const {
     return *clip;
 }
 
-Point Screen::positionOf(const std::string& path) const { return (*this)[path].screenMatrix().apply(Point{}); }
+Point Screen::positionOf(const std::string& path) const {
+    return (*this)[path].screenMatrix().apply(Point{});
+}
 
 std::optional<Point> Screen::reach(const Clip& clip) const {
     const auto box = clip.screenBox();
@@ -166,11 +183,13 @@ void Screen::drag(Point from, Point to) const {
 
 void Screen::press(const std::string& path) const { press(pointOn((*this)[path])); }
 
-void Screen::press(Point point) const { player_->stage().pressPointer(point); }
+void Screen::press(Point point) const { player_->point(PointerAction::Press, point); }
 
-void Screen::moveTo(Point point) const { player_->stage().movePointer(point); }
+void Screen::moveTo(Point point) const { player_->point(PointerAction::Move, point); }
 
-void Screen::release() const { player_->stage().releasePointer(player_->stage().pointer().position()); }
+void Screen::release() const {
+    player_->point(PointerAction::Release, player_->stage().pointer().position());
+}
 
 Verdict Screen::check() const {
     const std::size_t known = player_->lines().size();

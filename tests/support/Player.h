@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -40,12 +41,16 @@ private:
 
 class Screen;
 
+enum class PointerAction { Move, Press, Release };
+
 /// The real stage on real movie files, with no display, and with a clock and dice that the test drives.
 class Player {
 public:
     SoundLog sounds;
     /// What every random number comes out as.
     double dice = 0;
+    /// If set, hears of each pointer action before the stage does, and says where it lands.
+    std::function<Point(PointerAction, Point)> onPointer;
 
     /// Starts "Index.json" of `contentRoot`; throws if that fails.
     explicit Player(const std::filesystem::path& contentRoot, stage::Catalogue catalogue = {});
@@ -55,6 +60,7 @@ public:
     /// The start movie.
     Screen home();
 
+    void point(PointerAction action, Point at);
     /// One turn of the loop with the clock standing still, so that pending loads complete.
     void settle();
     void tick(int frames = 1);

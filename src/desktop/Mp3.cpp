@@ -1,0 +1,107 @@
+#include "desktop/Mp3.h"
+
+#include <algorithm>
+#include <array>
+#include <fstream>
+#include <optional>
+#include <string_view>
+
+#include "stage/Platform.h"
+
+namespace desktop {
+namespace {
+
+using stage::ContentError;
+
+constexpr std::uintmax_t mostMebibytes = 16;
+constexpr std::size_t frameHeaderBytes = 4;
+
+std::string contentsOf(const std::filesystem::path& file) {
+    std::error_code failure;
+    const std::uintmax_t size = std::filesystem::file_size(file, failure);
+    if (failure) throw ContentError("the sound is not a regular file");
+    if (size > mostMebibytes << 20) {
+        throw ContentError("the sound is larger than " + std::to_string(mostMebibytes) + " MiB");
+    }
+    std::string bytes(size, '\0');
+    if (!std::ifstream(file, std::ios::binary).read(bytes.data(), std::ssize(bytes))) {
+        throw ContentError("the sound cannot be read");
+    }
+    return bytes;
+}
+
+unsigned byteAt(std::string_view bytes, std::size_t index) {
+    return static_cast<unsigned char>(bytes[index]);
+}
+
+void skip(std::string_view& bytes, std::size_t count) { bytes.remove_prefix(std::min(count, bytes.size())); }
+
+/// Skips ID3v2 tags and the zeros that pad them.
+void skipTags(std::string_view& bytes) {
+    constexpr std::size_t headerBytes = 10;
+    constexpr unsigned hasFooter = 0x10;
+    while (bytes.size() >= headerBytes && bytes.starts_with("ID3")) {
+        std::size_t body = 0;
+        for (std::size_t i = 6; i < headerBytes; ++i) body = body << 7 | (byteAt(bytes, i) & 0x7F);
+        skip(bytes, body + headerBytes * (byteAt(bytes, 5) & hasFooter ? 2 : 1));
+    }
+    skip(bytes, bytes.find_first_not_of('\0'));
+}
+
+bool isClosingTag(std::string_view bytes) {
+    return bytes.starts_with("TAG") || bytes.starts_with("APETAGEX") || bytes.starts_with("LYRICS");
+}
+
+struct Frame {
+    std::size_t bytes;
+    std::chrono::duration<double> length;
+};
+
+/// The Layer III frame whose header `bytes` begin with, if they do.
+std::optional<Frame> frameAt(std::string_view bytes) {
+    // Indexed by the header's fields; 0 marks a value that is reserved.
+    constexpr std::array<unsigned, 16> mpeg1Kilobits{0,   32,  40,  48,  56,  64,  80, 96,
+                                                     112, 128, 160, 192, 224, 256, 320};
+    constexpr std::array<unsigned, 16> mpeg2Kilobits{0,  8,  16, 24,  32,  40,  48, 56,
+                                                     64, 80, 96, 112, 128, 144, 160};
+    constexpr std::array<unsigned, 4> mpeg1Hertz{44100, 48000, 32000};
+    constexpr std::array<unsigned, 4> hertzDivisorOfVersion{4, 0, 2, 1};
+
+    if (bytes.size() < frameHeaderBytes || byteAt(bytes, 0) != 0xFF || (byteAt(bytes, 1) & 0xE6) != 0xE2) {
+        return std::nullopt;
+    }
+    const unsigned divisor = hertzDivisorOfVersion[byteAt(bytes, 1) >> 3 & 3];
+    const bool mpeg1 = divisor == 1;
+    const unsigned kilobits = (mpeg1 ? mpeg1Kilobits : mpeg2Kilobits)[byteAt(bytes, 2) >> 4];
+    const unsigned hertz = divisor == 0 ? 0 : mpeg1Hertz[byteAt(bytes, 2) >> 2 & 3] / divisor;
+    if (kilobits == 0 || hertz == 0) return std::nullopt;
+
+    const unsigned samples = mpeg1 ? 1152 : 576;
+    const unsigned padding = byteAt(bytes, 2) >> 1 & 1;
+    return Frame{.bytes = samples / 8 * kilobits * 1000 / hertz + padding,
+                 .length = std::chrono::duration<double>(samples) / hertz};
+}
+
+}  // namespace
+
+Mp3 readMp3(const std::filesystem::path& file) {
+    const std::string contents = contentsOf(file);
+    Mp3 mp3;
+    std::string_view rest = contents;
+    for (skipTags(rest); rest.size() >= frameHeaderBytes && !isClosingTag(rest); skipTags(rest)) {
+        const std::optional<Frame> frame = frameAt(rest);
+        if (!frame && !mp3.frames.empty()) {
+            throw ContentError("the sound is damaged at byte " +
+                               std::to_string(contents.size() - rest.size()));
+        }
+        // Editors often cut a file in the middle of its last frame.
+        if (!frame || frame->bytes > rest.size()) break;
+        mp3.frames += rest.substr(0, frame->bytes);
+        mp3.length += frame->length;
+        skip(rest, frame->bytes);
+    }
+    if (mp3.frames.empty()) throw ContentError("the sound is not an MP3 file");
+    return mp3;
+}
+
+}  // namespace desktop

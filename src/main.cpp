@@ -1,0 +1,43 @@
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <iostream>
+#include <random>
+
+#include "catalogue/Bindings.h"
+#include "desktop/Loop.h"
+#include "desktop/Painter.h"
+#include "desktop/Pictures.h"
+#include "desktop/Speakers.h"
+#include "movie/ContentTree.h"
+#include "stage/Stage.h"
+
+int main() try {
+    const std::filesystem::path root =
+        std::filesystem::read_symlink("/proc/self/exe").replace_filename("content");
+    const std::string startMovie = "Index" + stage::movieExtension;
+
+    desktop::Painter painter;
+    desktop::Pictures pictures;
+    desktop::Speakers speakers(std::cerr);
+    movie::ContentTree content(root, pictures);
+    std::mt19937 dice(std::random_device{}());
+    const auto random = [&dice] { return std::uniform_real_distribution<double>()(dice); };
+
+    stage::Stage stage({.content = content, .audio = speakers, .diagnostics = std::cerr, .random = random},
+                       catalogue::bindings());
+    if (!stage.start(startMovie)) {
+        std::cerr << "Lumerind has nothing to play: it needs a readable start movie at "
+                  << (root / startMovie).string() << '\n';
+        return EXIT_FAILURE;
+    }
+
+    desktop::Loop loop(stage, painter);
+    // Only now, so that a slow device cannot hold up the first picture.
+    speakers.switchOn();
+    loop.run();
+    return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    std::cerr << "Lumerind cannot run: " << error.what() << '\n';
+    return EXIT_FAILURE;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tests {
+
+/// Variables to set beside the inherited ones. An empty value removes one.
+using Environment = std::map<std::string, std::string>;
+
+/// Another program. It does not outlive this object, nor a test that crashes.
+class Process {
+public:
+    /// Its standard output and error go to `log`.
+    Process(std::vector<std::string> command, const Environment& environment, std::filesystem::path log);
+    Process(const Process&) = delete;
+    Process& operator=(const Process&) = delete;
+    ~Process();
+
+    /// None while it runs. A signal that ended it counts as 128 and its number.
+    std::optional<int> exitCode();
+    int awaitExit();
+    /// The whole lines that it has written so far.
+    std::vector<std::string> lines() const;
+
+private:
+    std::string name_;
+    std::filesystem::path log_;
+    pid_t id_;
+    std::optional<int> exitCode_;
+};
+
+}  // namespace tests

@@ -1,0 +1,170 @@
+#include <gmock/gmock.h>
+
+#include "Twins.h"
+#include "support/Solution.h"
+
+namespace tests {
+namespace {
+
+using namespace testing;
+
+void expectHeard(Twins& twins, const std::function<void()>& action) {
+    waitUntil("it is quiet", [&] { return twins.heard.endsInSilence(); });
+    twins.heard.forget();
+    action();
+    waitUntil("it speaks", [&] { return twins.heard.hasSound(); });
+    twins.agree();
+}
+
+void expectCleanExit(Twins& twins) {
+    twins.twin.goHome();
+    twins.agree();
+    twins.twin.home().click("btnExit");
+    EXPECT_EQ(twins.real.awaitExit(), 0) << PrintToString(twins.real.lines());
+    EXPECT_THAT(twins.real.lines(), Each(Not(StartsWith("error:"))));
+}
+
+TEST(Window, ShowsAndSpeaksTheWayToALessonAndBack) {
+    Twins twins(1920, 1080);
+    const Screen home = twins.twin.home();
+    home.click("mcIntro/btn");
+    twins.agree();
+    home.click("btnPage1");
+    twins.agree();
+    expectHeard(twins, [&] { home.click("btn8"); });
+    expectHeard(twins, [&] { twins.twin.menu().click("mubiao"); });
+    // The second part plays only when the first has been heard to its end.
+    EXPECT_EQ(twins.real.lines().back(), "Volume5/lession23/Sounds/Caidan_Mubiao.mp3");
+    expectCleanExit(twins);
+}
+
+TEST(Window, PlaysAWholeLesson) {
+    Twins twins(1366, 768);
+    std::vector<Verdict> verdicts;
+    for (const Solution& page : solutionsOf(23)) {
+        // Each page is solved; only one is failed as well, since feedback takes its real time.
+        for (const Trial& trial : page.trials) {
+            const bool isFirstFail =
+                trial.expected == Verdict::Fail && !std::ranges::count(verdicts, Verdict::Fail);
+            if (&trial != &page.trials.front() && !isFirstFail) continue;
+            SCOPED_TRACE(page.page);
+            const Screen screen = openPage(twins.twin, page);
+            twins.agree();
+            for (const Move& move : trial.moves) {
+                play(twins.twin, screen, move);
+                twins.agree();
+            }
+            if (trial.expected == Verdict::None) continue;
+            verdicts.push_back(twins.check(screen));
+            EXPECT_EQ(verdicts.back(), trial.expected);
+        }
+    }
+    EXPECT_THAT(verdicts, IsSupersetOf({Verdict::Fail, Verdict::Cheer}));
+    expectCleanExit(twins);
+}
+
+struct Fit {
+    int width;
+    int height;
+    desktop::PixelRect stage;
+
+    friend std::ostream& operator<<(std::ostream& out, const Fit& fit) {
+        return out << fit.width << "x" << fit.height;
+    }
+};
+
+class WindowOfSize : public TestWithParam<Fit> {};
+
+desktop::PixelRect litPartOf(const VirtualDesktop& desktop) {
+    const Pixels pixels = desktop.screenshot();
+    desktop::PixelRect lit;
+    for (int i = 0; i < std::ssize(pixels); ++i) {
+        const desktop::PixelRect pixel{i % desktop.width, i / desktop.width, 1, 1};
+        if (pixels[i] & colourBits) lit = lit.isEmpty() ? pixel : lit.united(pixel);
+    }
+    return lit;
+}
+
+/// Opens the first game of the lesson that begins with a drag, and presses what is to be dragged.
+Screen pickUpACard(Course& course) {
+    for (const Solution& page : solutionsOf(23)) {
+        const auto* drag =
+            page.page.starts_with("game") ? std::get_if<Drag>(&page.trials.at(0).moves.at(0)) : nullptr;
+        if (!drag) continue;
+        const Screen game = openPage(course, page);
+        std::visit([&](const auto& place) { game.press(place); }, drag->from);
+        return game;
+    }
+    throw std::runtime_error("no game begins with a drag");
+}
+
+TEST_P(WindowOfSize, IsSharpAndCentredAndTakesThePointerWhereItIs) {
+    Twins twins(GetParam().width, GetParam().height);
+    EXPECT_EQ(litPartOf(twins.desktop), GetParam().stage);
+
+    const Screen game = pickUpACard(twins.twin);
+    for (const Point to : {Point{150, 200}, Point{1800, 950}}) {
+        game.moveTo(to);
+        ASSERT_TRUE(twins.twin.stage().pointer().dragged());
+        twins.agree();
+    }
+    game.release();
+    twins.agree();
+    expectCleanExit(twins);
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, WindowOfSize,
+                         Values(Fit{1366, 768, {0, 0, 1365, 768}}, Fit{1920, 1080, {0, 0, 1920, 1080}},
+                                Fit{1280, 1024, {0, 152, 1280, 720}}));
+
+TEST(Window, EndsADragOnlyByThePrimaryButtonOrByLosingTheFocus) {
+    Twins twins(1280, 1024);
+    const Screen game = pickUpACard(twins.twin);
+    twins.desktop.xdotool({"click", "3", "click", "4"});
+    game.moveTo({900, 500});
+    twins.agree();
+
+    const Point onTheBar{700, 1200};
+    game.moveTo(onTheBar);
+    game.release();
+    game.moveTo({900, 500});
+    twins.agree();
+
+    // Coming back also shows that what was hidden is put on the screen again.
+    twins.twin.goHome();
+    const Screen again = pickUpACard(twins.twin);
+    again.moveTo({900, 500});
+    twins.agree();
+    twins.desktop.xdotool({"getactivewindow", "windowminimize", "--sync", "windowactivate", "--sync"});
+    twins.twin.stage().releasePointer(twins.twin.stage().pointer().position());
+    again.moveTo({300, 300});
+    twins.agree();
+}
+
+TEST(Window, PlaysOnWithoutAnAudioDeviceAndClosesOnRequest) {
+    Twins twins(1366, 768, {{"SDL_AUDIODRIVER", "alsa"}, {"AUDIODEV", "none-such"}});
+    twins.twin.open(23, "game1");
+    twins.agree();
+    twins.desktop.xdotool({"key", "alt+F4"});
+    EXPECT_EQ(twins.real.awaitExit(), 0) << PrintToString(twins.real.lines());
+    EXPECT_THAT(twins.real.lines(), Contains(StartsWith("No audio device")).Times(1));
+}
+
+TEST(Window, SaysSoWhenThereIsNoContent) {
+    const TempContent folder;
+    copy_file(std::filesystem::path(LUMERIND_PROGRAM), folder.root() / "lumerind");
+    Process program({folder.root() / "lumerind"}, {}, folder.root() / "log");
+    EXPECT_EQ(program.awaitExit(), 1);
+    EXPECT_THAT(program.lines(), ElementsAre(StartsWith("error: Index.json: "),
+                                             EndsWith((folder.root() / "content/Index.json").string())));
+}
+
+TEST(Window, SaysSoWhenThereIsNoDisplay) {
+    const TempContent folder;
+    Process program({LUMERIND_PROGRAM}, {{"SDL_VIDEODRIVER", "offscreen"}}, folder.root() / "log");
+    EXPECT_EQ(program.awaitExit(), 1);
+    EXPECT_THAT(program.lines(), ElementsAre(HasSubstr("no display")));
+}
+
+}  // namespace
+}  // namespace tests
