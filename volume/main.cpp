@@ -14,10 +14,13 @@ int main(int argc, char** argv) try {
     const std::filesystem::path folder = argv[1];
     const auto lessons = volume::allLessons();
 
-    for (const auto& [name, moves] : volume::movesOf(lessons)) volume::writeFile(folder / "moves" / name, moves);
-    if (!volume::install(volume::recorded(volume::contentOf(lessons), folder / "recordings"), folder / "content")) {
-        std::cout << (folder / "content").string()
-                  << " holds other content and is left as it is. Move it away to get the starter volume back.\n";
+    for (const auto& [name, moves] : volume::movesOf(lessons))
+        volume::writeFile(folder / "moves" / name, moves);
+    if (!volume::install(volume::recorded(volume::contentOf(lessons), folder / "recordings"),
+                         folder / "content")) {
+        std::cout
+            << (folder / "content").string()
+            << " holds other content and is left as it is. Move it away to get the starter volume back.\n";
     }
     return 0;
 } catch (const std::exception& error) {

@@ -34,9 +34,13 @@ bool flip(Clip& btnIntro) {
 
 }  // namespace
 
-void Base::PlayTitle(bool play, const std::string& name) { common.PlayTitle(play, name.empty() ? titleLabel(crtLes) : name); }
+void Base::PlayTitle(bool play, const std::string& name) {
+    common.PlayTitle(play, name.empty() ? titleLabel(crtLes) : name);
+}
 
-void Base::PlayIntro(bool play, const std::string& name) { common.PlayIntro(play, name.empty() ? crtLes : name); }
+void Base::PlayIntro(bool play, const std::string& name) {
+    common.PlayIntro(play, name.empty() ? crtLes : name);
+}
 
 void Base::PlayDJ() { common.PlayDJ(); }
 

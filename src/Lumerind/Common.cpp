@@ -109,7 +109,8 @@ void Common::ShowCheer(bool right, Clip& container, Clip* btnCheck) {
     SetMcEnable(btnCheck, false);
 
     const auto& names = right ? duiNames : cuoNames;
-    std::string path = names.at(static_cast<std::size_t>(container.stage().random() * static_cast<double>(names.size())));
+    std::string path =
+        names.at(static_cast<std::size_t>(container.stage().random() * static_cast<double>(names.size())));
     if (!contentDir.empty()) path = contentDir + path.substr(std::string_view("../").size());
     stage::trace(path);
 

@@ -6,7 +6,8 @@
 
 namespace Lumerind {
 
-/// The navigation events. They bubble from an activity to its lesson menu, and from there to the start screen.
+/// The navigation events. They bubble from an activity to its lesson menu, and from there to the start
+/// screen.
 struct CustomEvent {
     static constexpr const char* ReturnToIndexEvent = "ReturnToIndexEvent";  ///< Back to the lesson menu.
     static constexpr const char* LoadSwf = "LoadSwf";                        ///< On to another activity.

@@ -61,7 +61,8 @@ void MenuBase::InitEvents() {
         menu->ShowLogo(false);
         if (url.find("tanmi1") != std::string::npos) menu->ShowLogo(true);
     });
-    root.child("btnBack").on(Pointer::Click, [&root] { root.dispatch(stage::Event(CustomEvent::ReturnToHome, true)); });
+    root.child("btnBack").on(Pointer::Click,
+                             [&root] { root.dispatch(stage::Event(CustomEvent::ReturnToHome, true)); });
     root.child("mubiao").on(Pointer::Click, [menu = self()] { menu->common.PlayMuBiao(true); });
 }
 

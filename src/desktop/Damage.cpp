@@ -18,7 +18,8 @@ public:
             return rects_.size() == maxRects || waste(rect, other) <= 0;
         };
         while (!rects_.empty()) {
-            const auto nearest = std::ranges::min_element(rects_, {}, [&](auto& other) { return waste(rect, other); });
+            const auto nearest =
+                std::ranges::min_element(rects_, {}, [&](auto& other) { return waste(rect, other); });
             if (!isWorthMerging(*nearest)) break;
             rect = rect.united(*nearest);
             rects_.erase(nearest);
@@ -30,7 +31,9 @@ public:
 
 private:
     /// How many more pixels are painted with one rectangle around both than with the two.
-    static std::int64_t waste(const PixelRect& a, const PixelRect& b) { return a.united(b).area() - a.area() - b.area(); }
+    static std::int64_t waste(const PixelRect& a, const PixelRect& b) {
+        return a.united(b).area() - a.area() - b.area();
+    }
 
     PixelRect screen_;
     std::vector<PixelRect> rects_;
@@ -38,7 +41,8 @@ private:
 
 }  // namespace
 
-std::vector<PixelRect> damageBetween(const DisplayList& before, const DisplayList& after, const PixelRect& screen) {
+std::vector<PixelRect> damageBetween(const DisplayList& before, const DisplayList& after,
+                                     const PixelRect& screen) {
     std::vector<const Sprite*> byId;
     const auto idOf = [](const Sprite* sprite) { return sprite->id; };
     const auto earlierSelf = [&](const Sprite& sprite) -> const Sprite* {

@@ -15,7 +15,8 @@ namespace desktop {
 class Drawings {
 public:
     /// `matrix` takes the shape to the screen. None if nothing of it shows.
-    std::optional<Sprite> place(const stage::Shape& shape, const stage::Matrix& matrix, const Viewport& viewport);
+    std::optional<Sprite> place(const stage::Shape& shape, const stage::Matrix& matrix,
+                                const Viewport& viewport);
     /// Forgets the shapes whose sprites are gone.
     void trim();
 

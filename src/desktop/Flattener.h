@@ -9,8 +9,8 @@
 
 namespace desktop {
 
-/// Turns a scene into sprites. It works from the top down and stops at a backdrop, so that the screens stacked
-/// beneath cost nothing.
+/// Turns a scene into sprites. It works from the top down and stops at a backdrop, so that the screens
+/// stacked beneath cost nothing.
 class Flattener {
 public:
     DisplayList flatten(const stage::Node& scene, const Viewport& viewport);
@@ -27,7 +27,8 @@ private:
     struct Pass;
 
     void visit(const stage::Node& node, const Look& outer, Pass& pass);
-    std::optional<Sprite> spriteOf(const stage::Node& leaf, const stage::Matrix& matrix, const Viewport& viewport);
+    std::optional<Sprite> spriteOf(const stage::Node& leaf, const stage::Matrix& matrix,
+                                   const Viewport& viewport);
 
     Typesetter typesetter_;
     Rasters rasters_;

@@ -11,7 +11,8 @@ namespace {
 
 void repaint(cairo_t* cairo, const PixelRect& rect, const DisplayList& sprites, const Viewport& viewport) {
     const PixelRect area = rect.intersected(viewport.area());
-    const auto ground = std::ranges::find_if(sprites, [&](const Sprite& sprite) { return sprite.hides(area); });
+    const auto ground =
+        std::ranges::find_if(sprites, [&](const Sprite& sprite) { return sprite.hides(area); });
     const bool isGrounded = ground != sprites.end();
     if (!isGrounded || area != rect) {
         setColor(cairo, 0x000000);
@@ -41,7 +42,8 @@ std::vector<PixelRect> Painter::paint(const stage::Stage& stage, Canvas canvas) 
     const Viewport viewport(stage.format().size, canvas.width, canvas.height);
     DisplayList sprites = state_->flattener.flatten(stage.scene(), viewport);
     const bool isIntact = canvas == state_->canvas && viewport.area() == state_->stageArea;
-    auto damage = isIntact ? damageBetween(state_->sprites, sprites, viewport.area()) : std::vector{canvas.area()};
+    auto damage =
+        isIntact ? damageBetween(state_->sprites, sprites, viewport.area()) : std::vector{canvas.area()};
     state_->sprites = std::move(sprites);
     state_->canvas = canvas;
     state_->stageArea = viewport.area();

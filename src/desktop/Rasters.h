@@ -13,8 +13,8 @@ namespace desktop {
 /// Makes sprites of pictures and texts, and keeps their rasters from one movie to the next.
 class Rasters {
 public:
-    /// `artwork`, stretched by `scale`, within a node that `matrix` takes to the screen. Its position is snapped
-    /// to whole pixels. None if nothing of it shows.
+    /// `artwork`, stretched by `scale`, within a node that `matrix` takes to the screen. Its position is
+    /// snapped to whole pixels. None if nothing of it shows.
     std::optional<Sprite> place(const std::shared_ptr<const Artwork>& artwork, stage::Size scale,
                                 const stage::Matrix& matrix, const Viewport& viewport);
     void trim();

@@ -25,7 +25,8 @@ constexpr const char* fallbackFonts = ",Andika,WenQuanYi Micro Hei";
 class Lettering final : public Artwork {
 public:
     Lettering(const Layout& layout, stage::Color color) : color_(color) {
-        const Surface scratch = makeSurface(1, 1);
+        // Unbounded, since Cairo leaves out the glyphs that lie far from a surface.
+        const Surface scratch(cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr));
         const Context pen = contextOn(scratch);
         double middle = -lineHeight * (pango_layout_get_line_count(layout.get()) - 1) / 2;
         for (const GSList* line = pango_layout_get_lines_readonly(layout.get()); line; line = line->next) {

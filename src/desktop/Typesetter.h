@@ -12,8 +12,8 @@
 
 namespace desktop {
 
-/// Turns texts into artwork. All are set at one size, to be scaled like pictures: so each font is loaded once,
-/// and a text breaks its lines alike on every screen.
+/// Turns texts into artwork. All are set at one size, to be scaled like pictures: so each font is loaded
+/// once, and a text breaks its lines alike on every screen.
 class Typesetter {
 public:
     /// The size of the colour emoji font's own pictures.

@@ -14,14 +14,20 @@ std::shared_ptr<Clip> make(const std::map<std::string, Catalogue::Maker>& makers
 
 }  // namespace
 
-void Catalogue::bindMovie(const std::string& movie, Maker maker) { movies_[movie + movieExtension] = std::move(maker); }
+void Catalogue::bindMovie(const std::string& movie, Maker maker) {
+    movies_[movie + movieExtension] = std::move(maker);
+}
 
-void Catalogue::bindClass(const std::string& className, Maker maker) { classes_[className] = std::move(maker); }
+void Catalogue::bindClass(const std::string& className, Maker maker) {
+    classes_[className] = std::move(maker);
+}
 
 std::shared_ptr<Clip> Catalogue::makeRoot(const std::string& path) const {
     return make(movies_, std::filesystem::path(path).lexically_normal().generic_string());
 }
 
-std::shared_ptr<Clip> Catalogue::makeInstance(const std::string& className) const { return make(classes_, className); }
+std::shared_ptr<Clip> Catalogue::makeInstance(const std::string& className) const {
+    return make(classes_, className);
+}
 
 }  // namespace stage

@@ -72,17 +72,22 @@ ContentError Clip::missing(std::string_view what, std::string_view wanted) const
     for (const Clip* clip = this; clip && clip != root.get(); clip = clip->parent()) {
         place.insert(0, "." + (clip->name.empty() ? "(unnamed)" : clip->name));
     }
-    return ContentError{"root" + place + ": no " + std::string(what) + " named \"" + std::string(wanted) + '"'};
+    return ContentError{"root" + place + ": no " + std::string(what) + " named \"" + std::string(wanted) +
+                        '"'};
 }
 
-Clip* Clip::findChild(std::string_view childName) const { return static_cast<Clip*>(find(childName, Kind::Clip)); }
+Clip* Clip::findChild(std::string_view childName) const {
+    return static_cast<Clip*>(find(childName, Kind::Clip));
+}
 
 Clip& Clip::child(std::string_view childName) const {
     if (Clip* found = findChild(childName)) return *found;
     throw missing("clip", childName);
 }
 
-Clip& Clip::child(std::string_view prefix, int number) const { return child(std::string(prefix) + std::to_string(number)); }
+Clip& Clip::child(std::string_view prefix, int number) const {
+    return child(std::string(prefix) + std::to_string(number));
+}
 
 TextField* Clip::findTextField(std::string_view childName) const {
     return static_cast<TextField*>(find(childName, Kind::TextField));
@@ -94,7 +99,8 @@ TextField& Clip::textField(std::string_view childName) const {
 }
 
 int Clip::indexOf(const Node& node) const {
-    const auto found = std::ranges::find_if(children_, [&](const auto& other) { return other.get() == &node; });
+    const auto found =
+        std::ranges::find_if(children_, [&](const auto& other) { return other.get() == &node; });
     return found == children_.end() ? -1 : static_cast<int>(found - children_.begin());
 }
 
@@ -107,13 +113,15 @@ void Clip::addChild(Node& node) { addChildAt(node, static_cast<int>(children_.si
 
 void Clip::addChildAt(Node& node, int index) {
     auto kept = node.shared_from_this();
-    if (Clip* former = node.parent_) former->children_.erase(former->children_.begin() + former->indexOf(node));
+    if (Clip* former = node.parent_)
+        former->children_.erase(former->children_.begin() + former->indexOf(node));
     if (node.parent_ != this) {
         node.parent_ = this;
         node.placement_ = nullptr;
         node.present_ = true;
     }
-    children_.insert(children_.begin() + std::clamp(index, 0, static_cast<int>(children_.size())), std::move(kept));
+    children_.insert(children_.begin() + std::clamp(index, 0, static_cast<int>(children_.size())),
+                     std::move(kept));
 }
 
 void Clip::removeChild(Node& node) {
@@ -183,7 +191,9 @@ void Clip::dispatch(const Event& event) {
     }
 }
 
-Subscription Clip::onScreenMove(Action action) { return stage().pointer_.screenMoveListeners().add(*this, std::move(action)); }
+Subscription Clip::onScreenMove(Action action) {
+    return stage().pointer_.screenMoveListeners().add(*this, std::move(action));
+}
 
 Subscription Clip::everyFrame(Action action) { return stage().frameCallbacks_.add(*this, std::move(action)); }
 
@@ -191,7 +201,9 @@ Subscription Clip::after(std::chrono::milliseconds delay, Action action) {
     return stage().schedule(delay, *this, std::move(action));
 }
 
-Point Clip::pointerPosition() const { return screenMatrix().inverse().value_or(Matrix{}).apply(stage().pointer_.position()); }
+Point Clip::pointerPosition() const {
+    return screenMatrix().inverse().value_or(Matrix{}).apply(stage().pointer_.position());
+}
 
 void Clip::startDrag(const DragOptions& options) { stage().pointer_.startDrag(*this, options); }
 
@@ -229,7 +241,8 @@ std::optional<Rect> Clip::boxUnder(const Matrix& matrix) const {
     std::optional<Rect> whole;
     for (const auto& node : children_) {
         if (!node->isShown()) continue;
-        if (const auto box = node->boxUnder(matrix * node->matrix())) whole = whole ? whole->united(*box) : *box;
+        if (const auto box = node->boxUnder(matrix * node->matrix()))
+            whole = whole ? whole->united(*box) : *box;
     }
     return whole;
 }

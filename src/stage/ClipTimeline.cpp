@@ -17,7 +17,8 @@ double valueAt(const Track& track, int frame) {
 
 double& numberOf(Node& node, Track::Property property) {
     // In the order of `Track::Property`.
-    constexpr std::array numbers{&Node::x, &Node::y, &Node::scaleX, &Node::scaleY, &Node::rotation, &Node::alpha};
+    constexpr std::array numbers{&Node::x,      &Node::y,        &Node::scaleX,
+                                 &Node::scaleY, &Node::rotation, &Node::alpha};
     return node.*numbers.at(static_cast<std::size_t>(property));
 }
 

@@ -12,7 +12,9 @@ constexpr std::size_t segmentsPerRun = 32;
 
 }  // namespace
 
-std::optional<Rect> Image::boxUnder(const Matrix& matrix) const { return matrix.apply(Rect::centred(size())); }
+std::optional<Rect> Image::boxUnder(const Matrix& matrix) const {
+    return matrix.apply(Rect::centred(size()));
+}
 
 bool Image::isDrawnAt(Point local) const {
     return Rect::centred(size()).contains(local) &&
@@ -30,7 +32,8 @@ bool Segment::contains(Point point) const {
     const Point offset = point - from;
     const double squaredLength = along.x * along.x + along.y * along.y;
     const double share =
-        squaredLength == 0 ? 0 : std::clamp((offset.x * along.x + offset.y * along.y) / squaredLength, 0.0, 1.0);
+        squaredLength == 0 ? 0
+                           : std::clamp((offset.x * along.x + offset.y * along.y) / squaredLength, 0.0, 1.0);
     return std::hypot(offset.x - share * along.x, offset.y - share * along.y) <= style.width / 2;
 }
 

@@ -74,7 +74,8 @@ private:
     bool isDrawnAt(Point local) const override;
 
     std::vector<Segment> segments_;
-    std::vector<Rect> runBoxes_;  ///< Around each run of segments, so a hit test skips most of a long drawing.
+    std::vector<Rect>
+        runBoxes_;  ///< Around each run of segments, so a hit test skips most of a long drawing.
     std::optional<Rect> box_;
     int generation_ = 0;
 };

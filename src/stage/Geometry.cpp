@@ -23,7 +23,9 @@ Rect Rect::united(const Rect& other) const {
                     {std::max(right(), other.right()), std::max(bottom(), other.bottom())});
 }
 
-Rect Rect::grown(double margin) const { return {x - margin, y - margin, width + 2 * margin, height + 2 * margin}; }
+Rect Rect::grown(double margin) const {
+    return {x - margin, y - margin, width + 2 * margin, height + 2 * margin};
+}
 
 Point Rect::nearest(Point point) const {
     return {std::max(x, std::min(point.x, right())), std::max(y, std::min(point.y, bottom()))};
@@ -39,9 +41,11 @@ Matrix Matrix::of(const Transform& transform) {
 }
 
 Rect Matrix::apply(const Rect& rect) const {
-    const Rect diagonal = Rect::spanning(apply(Point{rect.x, rect.y}), apply(Point{rect.right(), rect.bottom()}));
+    const Rect diagonal =
+        Rect::spanning(apply(Point{rect.x, rect.y}), apply(Point{rect.right(), rect.bottom()}));
     if (b == 0 && c == 0) return diagonal;
-    return diagonal.united(Rect::spanning(apply(Point{rect.right(), rect.y}), apply(Point{rect.x, rect.bottom()})));
+    return diagonal.united(
+        Rect::spanning(apply(Point{rect.right(), rect.y}), apply(Point{rect.x, rect.bottom()})));
 }
 
 std::optional<Matrix> Matrix::inverse() const {

@@ -70,7 +70,9 @@ struct Matrix {
 
     static Matrix of(const Transform& transform);
 
-    Point apply(Point point) const { return {a * point.x + c * point.y + tx, b * point.x + d * point.y + ty}; }
+    Point apply(Point point) const {
+        return {a * point.x + c * point.y + tx, b * point.x + d * point.y + ty};
+    }
     /// The box around the image of `rect`.
     Rect apply(const Rect& rect) const;
     /// None for a matrix that flattens the plane, such as a scale of 0.

@@ -8,8 +8,8 @@ void Loader::load(std::string path, OnLoaded onLoaded, Action onFailed) {
     unload();
     // The load holds on to its loader, and so completes even if that has been taken off the scene.
     pending_ = stage().schedule({}, *this,
-                                [this, kept = shared(), path = std::move(path), onLoaded = std::move(onLoaded),
-                                 onFailed = std::move(onFailed)] {
+                                [this, kept = shared(), path = std::move(path),
+                                 onLoaded = std::move(onLoaded), onFailed = std::move(onFailed)] {
                                     if (!open(path, onLoaded) && onFailed) onFailed();
                                 });
 }

@@ -51,7 +51,8 @@ void Mixer::stopAll() {
 
 void Mixer::deliverEndNotices() {
     for (const Audio::Voice voice : audio_.takeFinished()) {
-        const auto found = std::ranges::find_if(playing_, [&](const auto& play) { return play->voice == voice; });
+        const auto found =
+            std::ranges::find_if(playing_, [&](const auto& play) { return play->voice == voice; });
         if (found == playing_.end()) continue;
         const auto playback = *found;
         playing_.erase(found);

@@ -17,7 +17,8 @@ Stage* runningStage = nullptr;
 void trace(std::string_view line) {
     // Names from a movie file may hold anything; a line must stay one line.
     std::string text(line);
-    std::ranges::replace_if(text, [](unsigned char letter) { return letter < ' '; }, ' ');
+    std::ranges::replace_if(
+        text, [](unsigned char letter) { return letter < ' '; }, ' ');
     Stage::running().platform_.diagnostics << text + '\n' << std::flush;
 }
 
@@ -45,7 +46,8 @@ Stage& Stage::running() {
 
 bool Stage::start(const std::string& path) {
     bool started = false;
-    guard([&] { started = scene_->open(path, [&](Clip& root) { format_ = root.movie().definition->stage; }); });
+    guard(
+        [&] { started = scene_->open(path, [&](Clip& root) { format_ = root.movie().definition->stage; }); });
     nextTick_ = now_ + framePeriod();
     return started;
 }

@@ -52,20 +52,25 @@ const std::filesystem::path& withSmallCourse(const TempContent& content) {
     auto start = buttons(names, 100);
     for (const std::string& tab : buttons({"btnPage0", "btnPage1"}, 300)) start.push_back(tab);
     for (int k = 0; k < 14; ++k) start.push_back(clip("mc" + std::to_string(k)));
-    start.insert(start.end(), {clip("mcMenu", {}, {}, R"("frames": 60)"), clip("lesContainer"), clip("mcLogo"),
-                               clip("mcIntro", {900, 900}, {box("btn", {}), clip("mcCloud", {200, 0}, {clip("mc", {}, {textField("txt")})})})});
+    start.insert(start.end(),
+                 {clip("mcMenu", {}, {}, R"("frames": 60)"), clip("lesContainer"), clip("mcLogo"),
+                  clip("mcIntro", {900, 900},
+                       {box("btn", {}), clip("mcCloud", {200, 0}, {clip("mc", {}, {textField("txt")})})})});
     content.write("Index.json", movieOf(start));
 
     auto menu = buttons({"a1", "a2", "a3", "a4", "btnBack", "mubiao"}, 100);
     menu.push_back(clip("container", {}, {clip("host")}));
     content.write("Volume5/lession28/caidan.json", movieOf(menu));
     for (const std::string movie : {"tanmi1", "tanmi2", "game1", "game2"}) {
-        content.write("Volume5/lession28/" + movie + ".json",
-                      movieOf(buttons({"answer", "btnIntro", "btnReturn", "btnRestart", "btnCheck", "btnPrev", "btnNext"}, 100)));
+        content.write(
+            "Volume5/lession28/" + movie + ".json",
+            movieOf(buttons(
+                {"answer", "btnIntro", "btnReturn", "btnRestart", "btnCheck", "btnPrev", "btnNext"}, 100)));
     }
     content.write("Volume5/Shared/Swfs/dui3.json", R"({"root": {"frames": 10}})");
-    content.write("Volume5/Shared/Swfs/cuo2.json",
-                  R"({"library": {"wrong": {"frames": 90}}, "root": {"frames": 100, "children": [{"class": "wrong"}]}})");
+    content.write(
+        "Volume5/Shared/Swfs/cuo2.json",
+        R"({"library": {"wrong": {"frames": 90}}, "root": {"frames": 100, "children": [{"class": "wrong"}]}})");
     return content.root();
 }
 
@@ -101,8 +106,9 @@ TEST_F(Shell, StartScreenOpensALessonAndComesBack) {
 
     const Screen menu = course.openLesson(28);
     EXPECT_EQ(home["mcMenu"].currentFrame(), 55);
-    EXPECT_EQ(course.lines(), (Names{"Volume5/lession1/../Shared/Sounds/Sd_DJ.mp3", "Volume5/lession28/caidan.json",
-                                     "Volume5/lession28/Sounds/Caidan_Intro.mp3"}));
+    EXPECT_EQ(course.lines(),
+              (Names{"Volume5/lession1/../Shared/Sounds/Sd_DJ.mp3", "Volume5/lession28/caidan.json",
+                     "Volume5/lession28/Sounds/Caidan_Intro.mp3"}));
     EXPECT_TRUE(logoShows());
 
     menu.click("btnBack");
@@ -235,10 +241,12 @@ TEST(SceneHelpers, ACopyIsAFreshInstanceJustBelowTheTop) {
     const Clip& first = Common::CopyItem(ground.screen["card"], "first", host);
     const Clip& second = Common::CopyItem(ground.screen["plain"], "second", host);
     const Clip& third = Common::CopyItemOri(ground.screen["plain"], "third", host);
-    EXPECT_EQ((std::vector{host.indexOf(first), host.indexOf(second), host.indexOf(third)}), (std::vector{1, 0, 2}));
+    EXPECT_EQ((std::vector{host.indexOf(first), host.indexOf(second), host.indexOf(third)}),
+              (std::vector{1, 0, 2}));
     EXPECT_EQ(first.transform(), (stage::Transform{.x = 200, .y = 300}));
     EXPECT_EQ(first.textField("txt").text, "");
-    EXPECT_NE(second.findTextField("txt"), nullptr) << "a clip without a class is rebuilt from its own definition";
+    EXPECT_NE(second.findTextField("txt"), nullptr)
+        << "a clip without a class is rebuilt from its own definition";
     EXPECT_EQ(Common::filterArray(std::vector{3, 1, 3, 2, 1}), (std::vector{3, 1, 2}));
 }
 

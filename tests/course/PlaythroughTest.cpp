@@ -15,7 +15,14 @@ namespace {
 using Lines = std::vector<std::string>;
 
 bool canFail(const Solution& solution) {
-    return std::ranges::any_of(solution.trials, [](const Trial& trial) { return trial.expected == Verdict::Fail; });
+    return std::ranges::any_of(solution.trials,
+                               [](const Trial& trial) { return trial.expected == Verdict::Fail; });
+}
+
+/// Waiting need not show, and taking the crayon shows only while it is pressed.
+bool showsNothing(const Move& move) {
+    const auto* click = std::get_if<Click>(&move);
+    return click ? click->place == Place("color0") : !std::holds_alternative<Drag>(move);
 }
 
 class Playthrough : public testing::TestWithParam<int> {
@@ -24,8 +31,9 @@ protected:
         const Snapshot before = pictureOf(page.root());
         const std::size_t heard = course.sounds.asked.size();
         play(course, page, move);
-        if (std::holds_alternative<std::chrono::milliseconds>(move)) return;
-        EXPECT_TRUE(pictureOf(page.root()) != before || course.sounds.asked.size() > heard) << "nothing happened";
+        if (showsNothing(move)) return;
+        EXPECT_TRUE(pictureOf(page.root()) != before || course.sounds.asked.size() > heard)
+            << "nothing happened";
     }
 
     void tryOut(const Solution& solution, const Trial& trial) {
@@ -46,7 +54,8 @@ protected:
         if (solution.restart.empty()) return;
         page.click(solution.restart);
         const Snapshot restarted = boardOf(page.root(), solution.outlivesRestart);
-        EXPECT_EQ(lacking(restarted, start), lacking(start, restarted)) << "restart does not bring back the start";
+        EXPECT_EQ(lacking(restarted, start), lacking(start, restarted))
+            << "restart does not bring back the start";
         if (canFail(solution)) {
             EXPECT_EQ(page.check(), Verdict::Fail) << "after restart";
         }
@@ -93,7 +102,8 @@ TEST_P(Playthrough, EveryPage) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Lesson, Playthrough, testing::Range(1, lessonCount + 1), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Lesson, Playthrough, testing::Range(1, lessonCount + 1),
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace tests

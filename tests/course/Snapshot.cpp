@@ -13,7 +13,8 @@ using stage::Node;
 std::string looksOf(const Node& node) {
     std::ostringstream text;
     text << " at " << node.x << ',' << node.y << " scale " << node.scaleX << ',' << node.scaleY << " turned "
-         << node.rotation << " alpha " << node.alpha << (node.visible ? "" : " hidden") << (node.glow ? " glowing" : "");
+         << node.rotation << " alpha " << node.alpha << (node.visible ? "" : " hidden")
+         << (node.glow ? " glowing" : "");
     if (node.tint) text << " tint " << std::hex << *node.tint;
     return text.str();
 }
@@ -30,16 +31,19 @@ void addPicture(const Node& node, Snapshot& picture) {
     picture.insert(line);
 }
 
-void addBoard(const Clip& parent, const std::string& path, const std::vector<std::string>& except, Snapshot& board) {
+void addBoard(const Clip& parent, const std::string& path, const std::vector<std::string>& except,
+              Snapshot& board) {
     for (const auto& node : parent.children()) {
         const std::string name = path + node->name;
         if (std::ranges::find(except, name) != except.end()) continue;
-        if (const auto* shape = dynamic_cast<const stage::Shape*>(node.get()); shape && shape->box()) board.insert("a line");
+        if (const auto* shape = dynamic_cast<const stage::Shape*>(node.get()); shape && shape->box())
+            board.insert("a line");
 
         const auto* clip = dynamic_cast<const Clip*>(node.get());
         if (!clip) continue;
         if (!clip->name.empty() || parent.name == "host") {
-            board.insert(name + looksOf(*clip) + (clip->isPlaying() ? " playing" : " frame " + std::to_string(clip->currentFrame())));
+            board.insert(name + looksOf(*clip) +
+                         (clip->isPlaying() ? " playing" : " frame " + std::to_string(clip->currentFrame())));
         }
         if (!clip->isPlaying()) addBoard(*clip, name + '/', except, board);
     }

@@ -12,7 +12,8 @@ using Names = std::vector<std::string>;
 class BusyMovie : public testing::Test {
 protected:
     void SetUp() override {
-        ground.content.write("busy.json", movieOf({box("piece", {300, 300})}, {}, R"("sounds": {"hum": "hum.mp3"})"));
+        ground.content.write("busy.json",
+                             movieOf({box("piece", {300, 300})}, {}, R"("sounds": {"hum": "hum.mp3"})"));
         loader->load("busy.json", [this](Clip& root) { busy.emplace(ground.player, root); });
         ground.player.settle();
 

@@ -16,7 +16,8 @@ void record(const Screen& screen, Pointer happening, const Names& paths, Names& 
 }
 
 TEST(Pointer, HitsTheTopmostDrawnShapeAndBubbles) {
-    Playground ground(movieOf({box("under", {500, 500}, {400, 400}), clip("outer", {500, 500}, {ring("inner", {}, {200, 200})})}));
+    Playground ground(movieOf(
+        {box("under", {500, 500}, {400, 400}), clip("outer", {500, 500}, {ring("inner", {}, {200, 200})})}));
     const Screen& screen = ground.screen;
     Names log;
     record(screen, Pointer::Click, {"under", "outer", "outer/inner"}, log);
@@ -54,7 +55,8 @@ TEST(Pointer, AClickNeedsPressAndReleaseOnOneClipAndAJumpIsAMove) {
 }
 
 TEST(Pointer, LettingGoAlwaysDrops) {
-    Playground ground(movieOf({box("floor", {800, 200}), box("piece", {200, 200}), box("roof", {500, 200}, {200, 200})}));
+    Playground ground(
+        movieOf({box("floor", {800, 200}), box("piece", {200, 200}), box("roof", {500, 200}, {200, 200})}));
     const Screen& screen = ground.screen;
     Clip& piece = screen["piece"];
     stage::DragOptions options;
@@ -77,8 +79,9 @@ TEST(Pointer, LettingGoAlwaysDrops) {
 }
 
 TEST(HitTests, FollowTransformsAndIgnoreOwnVisibility) {
-    Playground ground(movieOf({ring("ring", {500, 500}, {200, 100}, R"("rotation": 90, "scaleX": 2, "visible": false)"),
-                               box("near", {590, 740}), box("far", {610, 740}), clip("empty", {500, 500})}));
+    Playground ground(
+        movieOf({ring("ring", {500, 500}, {200, 100}, R"("rotation": 90, "scaleX": 2, "visible": false)"),
+                 box("near", {590, 740}), box("far", {610, 740}), clip("empty", {500, 500})}));
     const Clip& ring = ground.screen["ring"];
 
     EXPECT_TRUE(ring.boxContains({545, 695}));

@@ -39,7 +39,10 @@ Screen Course::openLesson(int lesson) {
 Screen Course::open(int lesson, const std::string& movie) {
     const Screen entries = openLesson(lesson);
     const bool chained = movie.starts_with("tanmi") || movie.starts_with("game");
-    entries.click(movie == "qingjing" ? "a1" : movie == "baobao" ? "a4" : movie.starts_with("game") ? "a3" : "a2");
+    entries.click(movie == "qingjing"         ? "a1"
+                  : movie == "baobao"         ? "a4"
+                  : movie.starts_with("game") ? "a3"
+                                              : "a2");
     for (char place = '1'; chained && place < movie.back(); ++place) activity().click("btnNext");
 
     const Screen screen = activity();

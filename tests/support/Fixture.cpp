@@ -30,7 +30,9 @@ std::string placed(const std::string& name, Point at, const std::string& content
     return "{" + joined({R"("name": ")" + name + '"', keys("x", at.x, "y", at.y), content, more}) + "}";
 }
 
-std::string childList(const std::vector<std::string>& children) { return R"("children": [)" + joined(children) + "]"; }
+std::string childList(const std::vector<std::string>& children) {
+    return R"("children": [)" + joined(children) + "]";
+}
 
 std::string picture(const std::string& file, Size size, Point at = {}) {
     return placed("", at, R"("picture": ")" + file + '"', keys("width", size.width, "height", size.height));
@@ -43,7 +45,8 @@ TempContent::TempContent() {
     if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
     root_ = pattern;
     write("box.svg", svg(R"(<rect width="100" height="100" fill="teal"/>)"));
-    write("ring.svg", svg(R"(<circle cx="50" cy="50" r="37.5" fill="none" stroke="navy" stroke-width="25"/>)"));
+    write("ring.svg",
+          svg(R"(<circle cx="50" cy="50" r="37.5" fill="none" stroke="navy" stroke-width="25"/>)"));
 }
 
 TempContent::~TempContent() {
@@ -63,7 +66,8 @@ void TempContent::write(const std::string& path, const std::string& text) const 
     std::ofstream(root_ / path, std::ios::binary) << (path.ends_with(".json") ? rewritten : text);
 }
 
-std::string clip(const std::string& name, Point at, const std::vector<std::string>& children, const std::string& more) {
+std::string clip(const std::string& name, Point at, const std::vector<std::string>& children,
+                 const std::string& more) {
     return placed(name, at, childList(children), more);
 }
 

@@ -31,7 +31,8 @@ std::vector<Move> readMoves(const json& list) {
 }
 
 Solution readSolution(int lesson, const json& page) {
-    const std::map<std::string, Verdict> verdicts{{"cheer", Verdict::Cheer}, {"fail", Verdict::Fail}, {"play", Verdict::None}};
+    const std::map<std::string, Verdict> verdicts{
+        {"cheer", Verdict::Cheer}, {"fail", Verdict::Fail}, {"play", Verdict::None}};
     Solution solution{.lesson = lesson, .page = page.at("page"), .restart = page.at("restart")};
     page.at("outlivesRestart").get_to(solution.outlivesRestart);
     if (page.contains("via")) solution.via = readMoves(page.at("via"));
@@ -44,7 +45,8 @@ Solution readSolution(int lesson, const json& page) {
 }  // namespace
 
 std::vector<Solution> solutionsOf(int lesson) {
-    std::ifstream file(std::filesystem::path(BUILD_FOLDER) / "moves" / ("lesson" + std::to_string(lesson) + ".json"));
+    std::ifstream file(std::filesystem::path(BUILD_FOLDER) / "moves" /
+                       ("lesson" + std::to_string(lesson) + ".json"));
     std::vector<Solution> solutions;
     for (const json& page : json::parse(file)) solutions.push_back(readSolution(lesson, page));
     return solutions;

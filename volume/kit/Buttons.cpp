@@ -30,7 +30,8 @@ Look lookOf(Icon icon) {
         case Icon::Right:
             return {colour::blue, "M26 0 L2 -23 V-9 H-23 V9 H2 V23 Z", ""};
         case Icon::Rotate:
-            return {colour::pink, "M-6 -2 L8 12 L-6 26 L-20 12 Z M14 0 H34 L24 13 Z", "M-26 -11 A27 27 0 0 1 24 -2"};
+            return {colour::pink, "M-6 -2 L8 12 L-6 26 L-20 12 Z M14 0 H34 L24 13 Z",
+                    "M-26 -11 A27 27 0 0 1 24 -2"};
         case Icon::Cross:
             break;
     }

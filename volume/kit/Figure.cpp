@@ -6,7 +6,8 @@ namespace volume {
 namespace {
 
 /// Lays figures one after another along the axis that `length` and `coordinate` name.
-Figure lined(const std::vector<Figure>& figures, double gap, double Size::*length, double Point::*coordinate) {
+Figure lined(const std::vector<Figure>& figures, double gap, double Size::*length,
+             double Point::*coordinate) {
     Figure whole = space(largest(figures));
     whole.size.*length = figures.empty() ? 0 : -gap;
     for (const Figure& figure : figures) whole.size.*length += figure.size.*length + gap;
@@ -39,9 +40,13 @@ Figure space(Size size) {
 
 Figure padded(const Figure& figure, Size room) { return space(largest({figure, space(room)})).add(figure); }
 
-Figure row(const std::vector<Figure>& figures, double gap) { return lined(figures, gap, &Size::width, &Point::x); }
+Figure row(const std::vector<Figure>& figures, double gap) {
+    return lined(figures, gap, &Size::width, &Point::x);
+}
 
-Figure column(const std::vector<Figure>& figures, double gap) { return lined(figures, gap, &Size::height, &Point::y); }
+Figure column(const std::vector<Figure>& figures, double gap) {
+    return lined(figures, gap, &Size::height, &Point::y);
+}
 
 Figure grid(const std::vector<Figure>& figures, int columns, Size gap) {
     if (figures.empty()) return {};
@@ -74,7 +79,8 @@ std::vector<Point> cells(Rect area, int columns, int rows) {
     std::vector<Point> middles;
     for (int down = 0; down < rows; ++down) {
         for (int across = 0; across < columns; ++across) {
-            middles.push_back({area.x + area.width * (across + 0.5) / columns, area.y + area.height * (down + 0.5) / rows});
+            middles.push_back(
+                {area.x + area.width * (across + 0.5) / columns, area.y + area.height * (down + 0.5) / rows});
         }
     }
     return middles;

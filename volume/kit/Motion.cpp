@@ -19,12 +19,16 @@ Node swinging(const Node& thing, std::optional<double> Key::*number, double rest
 
 }  // namespace
 
-Node bobbing(const Node& thing, double height, int period) { return swinging(thing, &Key::y, 0, -height, period); }
+Node bobbing(const Node& thing, double height, int period) {
+    return swinging(thing, &Key::y, 0, -height, period);
+}
 
 Node swaying(const Node& thing, double degrees, int period) {
     return swinging(thing, &Key::rotation, thing.transform.rotation - degrees, 2 * degrees, period);
 }
 
-Node wandering(const Node& thing, double distance, int period) { return swinging(thing, &Key::x, 0, distance, period); }
+Node wandering(const Node& thing, double distance, int period) {
+    return swinging(thing, &Key::x, 0, distance, period);
+}
 
 }  // namespace volume

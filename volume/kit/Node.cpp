@@ -115,12 +115,17 @@ Node text(std::string words, double size, Size box, Color color) {
 Node label(const std::string& words, double size, Color color) {
     // Andika's bold figures, signs and most letters are a little under two thirds of its size wide.
     const auto letters = std::ranges::count_if(words, [](char byte) { return (byte & 0xC0) != 0x80; });
-    return text(words, size, {std::ceil(size * (0.64 * static_cast<double>(letters) + 0.15)), std::ceil(size * 1.15)}, color);
+    return text(words, size,
+                {std::ceil(size * (0.64 * static_cast<double>(letters) + 0.15)), std::ceil(size * 1.15)},
+                color);
 }
 
 Node emoji(std::string glyph, double size) {
     // The font draws its pictures larger than its nominal size.
-    return {.kind = Node::Kind::Text, .content = std::move(glyph), .size = {size, size}, .style = {.size = std::round(size * 0.84)}};
+    return {.kind = Node::Kind::Text,
+            .content = std::move(glyph),
+            .size = {size, size},
+            .style = {.size = std::round(size * 0.84)}};
 }
 
 }  // namespace volume

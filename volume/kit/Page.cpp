@@ -19,8 +19,8 @@ Moves operator+(Moves first, const Moves& then) {
 std::vector<Blank> Page::place(const Figure& figure, Rect room) {
     if (figure.size.width > room.width || figure.size.height > room.height) {
         throw std::runtime_error('"' + sentence + "\": a figure of " + decimal(figure.size.width) + " by " +
-                                 decimal(figure.size.height) + " does not fit into " + decimal(room.width) + " by " +
-                                 decimal(room.height));
+                                 decimal(figure.size.height) + " does not fit into " + decimal(room.width) +
+                                 " by " + decimal(room.height));
     }
     Figure placed = Figure().add(figure, room.centre());
     for (Node& part : placed.parts) add(std::move(part));
@@ -34,7 +34,8 @@ Point Page::positionOf(const std::string& name) const {
 }
 
 bool Page::isJudged() const {
-    return std::ranges::any_of(trials, [](const Trial& trial) { return trial.outcome != Trial::Outcome::Play; });
+    return std::ranges::any_of(trials,
+                               [](const Trial& trial) { return trial.outcome != Trial::Outcome::Play; });
 }
 
 }  // namespace volume

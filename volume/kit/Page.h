@@ -63,7 +63,8 @@ struct Page {
     std::optional<Moves> via;
 
     void add(Node child) { root.children.push_back(std::move(child)); }
-    /// Puts `figure` in the middle of `room`, and gives its blanks where they then lie. Throws if it is too big.
+    /// Puts `figure` in the middle of `room`, and gives its blanks where they then lie. Throws if it is too
+    /// big.
     std::vector<Blank> place(const Figure& figure, Rect room = layout::work);
     /// Where the child of that name lies. Throws if there is none.
     Point positionOf(const std::string& name) const;

@@ -37,7 +37,8 @@ Sound popSound() { return {.notes = {{.length = 0.16, .hertz = 380, .glidesTo = 
 Sound chimeSound() { return melody({12, 16, 19}, 0.09); }
 
 Sound boingSound() {
-    return {.notes = {{.length = 0.18, .hertz = 180, .glidesTo = 520}, {.start = 0.14, .length = 0.3, .hertz = 520, .glidesTo = 300}}};
+    return {.notes = {{.length = 0.18, .hertz = 180, .glidesTo = 520},
+                      {.start = 0.14, .length = 0.3, .hertz = 520, .glidesTo = 300}}};
 }
 
 }  // namespace volume

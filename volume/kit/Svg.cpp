@@ -6,7 +6,9 @@
 namespace volume {
 namespace {
 
-std::string attribute(const std::string& name, const std::string& value) { return ' ' + name + "=\"" + value + '"'; }
+std::string attribute(const std::string& name, const std::string& value) {
+    return ' ' + name + "=\"" + value + '"';
+}
 
 std::string attribute(const std::string& name, double value) { return attribute(name, decimal(value)); }
 
@@ -20,7 +22,8 @@ std::string attributes(const Paint& paint) {
 
 std::string pathThrough(const std::vector<Point>& points) {
     std::string data;
-    for (const Point point : points) data += (data.empty() ? "M" : " L") + decimal(point.x) + ' ' + decimal(point.y);
+    for (const Point point : points)
+        data += (data.empty() ? "M" : " L") + decimal(point.x) + ' ' + decimal(point.y);
     return data;
 }
 
@@ -50,17 +53,26 @@ Svg& Svg::rect(Rect box, const Paint& paint, double radius) {
 }
 
 Svg& Svg::ellipse(Point centre, Size size, const Paint& paint) {
-    return markup("<ellipse" + attribute("cx", centre.x) + attribute("cy", centre.y) + attribute("rx", size.width / 2) +
-                  attribute("ry", size.height / 2) + attributes(paint) + "/>");
+    return markup("<ellipse" + attribute("cx", centre.x) + attribute("cy", centre.y) +
+                  attribute("rx", size.width / 2) + attribute("ry", size.height / 2) + attributes(paint) +
+                  "/>");
 }
 
-Svg& Svg::circle(Point centre, double radius, const Paint& paint) { return ellipse(centre, {2 * radius, 2 * radius}, paint); }
+Svg& Svg::circle(Point centre, double radius, const Paint& paint) {
+    return ellipse(centre, {2 * radius, 2 * radius}, paint);
+}
 
-Svg& Svg::polyline(const std::vector<Point>& points, const Paint& paint) { return path(pathThrough(points), paint); }
+Svg& Svg::polyline(const std::vector<Point>& points, const Paint& paint) {
+    return path(pathThrough(points), paint);
+}
 
-Svg& Svg::polygon(const std::vector<Point>& corners, const Paint& paint) { return path(pathThrough(corners) + " Z", paint); }
+Svg& Svg::polygon(const std::vector<Point>& corners, const Paint& paint) {
+    return path(pathThrough(corners) + " Z", paint);
+}
 
-Svg& Svg::path(const std::string& data, const Paint& paint) { return markup("<path" + attribute("d", data) + attributes(paint) + "/>"); }
+Svg& Svg::path(const std::string& data, const Paint& paint) {
+    return markup("<path" + attribute("d", data) + attributes(paint) + "/>");
+}
 
 Svg& Svg::markup(const std::string& elements) {
     body_ += elements + '\n';
@@ -68,13 +80,13 @@ Svg& Svg::markup(const std::string& elements) {
 }
 
 Node Svg::picture() const {
-    const std::string view = decimal(-size_.width / 2) + ' ' + decimal(-size_.height / 2) + ' ' + decimal(size_.width) + ' ' +
-                             decimal(size_.height);
+    const std::string view = decimal(-size_.width / 2) + ' ' + decimal(-size_.height / 2) + ' ' +
+                             decimal(size_.width) + ' ' + decimal(size_.height);
     return {.kind = Node::Kind::Picture,
-            .content = "<svg" + attribute("xmlns", "http://www.w3.org/2000/svg") + attribute("width", size_.width) +
-                       attribute("height", size_.height) + attribute("viewBox", view) +
-                       attribute("stroke-linecap", "round") + attribute("stroke-linejoin", "round") + ">\n" + body_ +
-                       "</svg>\n",
+            .content = "<svg" + attribute("xmlns", "http://www.w3.org/2000/svg") +
+                       attribute("width", size_.width) + attribute("height", size_.height) +
+                       attribute("viewBox", view) + attribute("stroke-linecap", "round") +
+                       attribute("stroke-linejoin", "round") + ">\n" + body_ + "</svg>\n",
             .size = size_};
 }
 
@@ -92,7 +104,10 @@ Node polygon(const std::vector<Point>& corners, const Paint& paint) {
 
 Node line(Point from, Point to, const Paint& paint) {
     const Point end = halved(to - from);
-    return Svg(roomFor({end}, paint.width)).polyline({Point{} - end, end}, paint).picture().at(halved(from + to));
+    return Svg(roomFor({end}, paint.width))
+        .polyline({Point{} - end, end}, paint)
+        .picture()
+        .at(halved(from + to));
 }
 
 Node arrow(Point from, Point to, const Paint& paint) {

@@ -16,7 +16,9 @@ std::string hexDigits(std::uint64_t value, int count) {
 
 }  // namespace
 
-std::string numbered(std::string_view prefix, int number) { return std::string(prefix) + std::to_string(number); }
+std::string numbered(std::string_view prefix, int number) {
+    return std::string(prefix) + std::to_string(number);
+}
 
 std::string decimal(double number) {
     std::ostringstream text;

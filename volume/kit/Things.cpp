@@ -25,12 +25,12 @@ Figure mixedGroup(const std::vector<Things>& kinds, Arrangement arrangement) {
 Node crossedOut(const Node& thing) {
     const Size size = thing.extent();
     const double reach = 0.36 * size.width;
-    const Paint stroke = pen(darker(colour::red, 0.1), size.width / 13);
+    const Paint stroke = pen(darker(colour::red, 0.1), size.width / 14);
     const Node cross = Svg(size)
                            .polyline({{-reach, -reach}, {reach, reach}}, stroke)
                            .polyline({{-reach, reach}, {reach, -reach}}, stroke)
                            .picture();
-    return clip({thing.at({}).faded(0.55), cross}).at(thing.position());
+    return clip({thing.at({}).faded(0.75), cross}).at(thing.position());
 }
 
 Node crayon(Color color, double length) {

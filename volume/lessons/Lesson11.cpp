@@ -1,4 +1,7 @@
 #include "lessons/Lessons.h"
+#include "pages/Counters.h"
+#include "pages/Dots.h"
+#include "pages/Sums.h"
 
 namespace volume {
 namespace {
@@ -19,8 +22,39 @@ Page stickers() {
 }
 
 std::vector<Page> games() {
-    // to come
-    return {};
+    const Cards digits{.numbers = {1, 2, 3, 4, 5, 6, 7, 8, 9, 0}};
+    const Arrangement tall{.size = 72, .perRow = 2};
+    const Arrangement wide{.size = 130};
+    const auto domino = [](int left, int right) {
+        return row({column({pips(left, colour::red, 190), blank(left)}, 24),
+                    column({pips(right, colour::blue, 190), blank(right)}, 24)},
+                   0);
+    };
+    const auto dice = [](int first, int second) {
+        return adding({pips(first), first}, {pips(second, colour::blue), second});
+    };
+    return {
+        nestsPage("Share each 6 eggs between two nests, and count them.", {6, "🥚"},
+                  {.numbers = upTo(1, 6)}),
+        cardPage({.sentence = "Count each part. How many are there in all?",
+                  .figure = sheet({parting({4, "🐤"}, {2, "🐓"}, tall), parting({1, "🐴"}, {5, "🐐"}, tall),
+                                   parting({3, "🐷"}, {3, "🐶"}, tall), parting({2, "🥚"}, {4, "🐣"}, tall)},
+                                  4),
+                  .cards = digits}),
+        waysToSixPage("5 and 1 make 6. Find four more ways, all different.", "🐥", {.numbers = upTo(1, 10)}),
+        cardPage({.sentence = "Every domino has 6 spots. Count the spots on each half.",
+                  .figure = sheet({domino(1, 5), domino(3, 3), domino(2, 4), domino(4, 2)}, 4),
+                  .cards = digits}),
+        cardPage({.sentence = "Count each crop, then add them up.",
+                  .figure = sheet(
+                      {addingInLine({3, "🥕"}, {3, "🌽"}, wide), addingInLine({5, "🍅"}, {1, "🥦"}, wide),
+                       addingInLine({4, "🍐"}, {2, "🍎"}, wide)},
+                      1),
+                  .cards = {.numbers = upTo(1, 9)}}),
+        cardPage({.sentence = "Count the spots on both dice, then add them up.",
+                  .figure = sheet({dice(2, 4), dice(1, 5), dice(4, 2)}, 3),
+                  .cards = digits}),
+    };
 }
 
 std::vector<Page> practice() {

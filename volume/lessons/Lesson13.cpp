@@ -1,4 +1,7 @@
 #include "lessons/Lessons.h"
+#include "pages/Colouring.h"
+#include "pages/Matching.h"
+#include "pages/Sums.h"
 
 namespace volume {
 namespace {
@@ -19,8 +22,29 @@ Page stickers() {
 }
 
 std::vector<Page> games() {
-    // to come
-    return {};
+    const Arrangement block{.size = 90, .perRow = 3};
+    const Arrangement line{.size = 125, .perRow = 6};
+    const Cards digits{.numbers = {1, 2, 3, 4, 5, 6, 7, 8, 9, 0}};
+    return {
+        rowsOfSixPage({.sentence = "Colour crossed balloons blue, the rest red. How many are red?",
+                       .clue = RowsOfSix::Clue::Crosses,
+                       .leading = {4, 3, 2, 1},
+                       .cards = {.numbers = digits.numbers, .prefix = "nbtn"}}),
+        matchingPage("Drag each sum under the picture that tells its story.",
+                     {pictureItem(0, "6 - 3", "🍉", block), pictureItem(1, "6 - 1", "🍭", block),
+                      pictureItem(2, "6 - 5", "🍫", block), pictureItem(3, "6 - 2", "🍩", block),
+                      pictureItem(4, "6 - 4", "🍪", block)},
+                     {sumItem(1, "6 - 1"), sumItem(3, "6 - 2"), sumItem(4, "6 - 4"), sumItem(0, "6 - 3"),
+                      sumItem(2, "6 - 5")}),
+        rowsOfSixPage({.sentence = "Colour the big balloons just like the small ones.",
+                       .clue = RowsOfSix::Clue::Model,
+                       .leading = {4, 3, 2, 1}}),
+        cardPage({.sentence = "The crossed out toys were sold. How many are left?",
+                  .figure = sheet({takingAway({6, "🧸"}, 2, line), takingAway({6, "🚗"}, 3, line),
+                                   takingAway({6, "🪁"}, 1, line), takingAway({6, "⚽"}, 4, line)},
+                                  2),
+                  .cards = digits}),
+    };
 }
 
 std::vector<Page> practice() {

@@ -1,4 +1,6 @@
 #include "lessons/Lessons.h"
+#include "pages/Links.h"
+#include "pages/Sums.h"
 
 namespace volume {
 namespace {
@@ -19,8 +21,45 @@ Page stickers() {
 }
 
 std::vector<Page> games() {
-    // to come
-    return {};
+    const Arrangement tiny{.size = 52, .perRow = 3};
+    const Arrangement block{.size = 84, .perRow = 4};
+    const Arrangement small{.size = 70, .perRow = 4};
+    return {
+        linkPage({.sentence = "Take the crayon. Join the whale to every sum that makes 7.",
+                  .rows = {{sumItem(0, "3 + 4", "🐠"), sumItem(1, "2 + 4", "🐟"), sumItem(3, "6 + 1", "🐡")},
+                           {sumItem(6, "7", "🐳")},
+                           {sumItem(4, "2 + 5", "🐟"), sumItem(2, "4 + 1", "🐠"), sumItem(5, "4 + 3", "🐡")}},
+                  .gated = true}),
+        cardPage({.sentence = "How many in all? How many are left?",
+                  .figure = picturedSums({"3 + 4 = [7]", "5 + 2 = [7]", "1 + 6 = [7]", "7 - 3 = [4]",
+                                          "7 - 2 = [5]", "7 - 5 = [2]"},
+                                         "🐠", "🦀", block),
+                  .cards = {.numbers = upTo(2, 7)}}),
+        cardPage({.sentence = "Count each group, then add them up. Use every card.",
+                  .figure = sheet(
+                      {addingInLine({2, "🐬"}, {5, "🐟"}, tiny), addingInLine({3, "🦑"}, {4, "🐙"}, tiny),
+                       addingInLine({4, "🦀"}, {3, "⭐"}, tiny), addingInLine({5, "🐠"}, {2, "🐢"}, tiny),
+                       addingInLine({6, "🦐"}, {1, "🐳"}, tiny)},
+                      2, 8),
+                  .cards = {.numbers = {2, 2, 3, 3, 4, 4, 5, 5, 6, 1, 7, 7, 7, 7, 7}, .room = doubleTray}}),
+        linkPage({.sentence = "How many are left? Join each picture to its number.",
+                  .rows = {{pictureItem(0, "7 - 2", "🐠", small), pictureItem(1, "7 - 5", "🦀", small),
+                            pictureItem(2, "7 - 4", "⭐", small), pictureItem(3, "7 - 3", "🐡", small),
+                            pictureItem(4, "7 - 6", "🐙", small)},
+                           {sumItem(5, "1", "🪸"), sumItem(6, "2", "🪸"), sumItem(7, "3", "🪸"),
+                            sumItem(8, "4", "🪸"), sumItem(9, "5", "🪸")}}}),
+        cardPage({.sentence = "Add or take away. One card is left over.",
+                  .figure = picturedSums({"4 + 3 = [7]", "7 - 4 = [3]", "2 + 5 = [7]", "7 - 1 = [6]",
+                                          "7 - 5 = [2]", "6 + 1 = [7]"},
+                                         "🐢", "🐬", block),
+                  .cards = {.numbers = {2, 3, 4, 6, 7, 7, 7}}}),
+        linkPage({.sentence = "Join every sum to its answer in the middle row.",
+                  .rows = {{sumItem(0, "2 + 3", "🐟"), sumItem(1, "3 + 4", "🐟"), sumItem(2, "3 + 1", "🐟"),
+                            sumItem(3, "4 + 2", "🐟")},
+                           {sumItem(4, "4"), sumItem(5, "5"), sumItem(6, "6"), sumItem(7, "7")},
+                           {sumItem(8, "7 - 1", "🦀"), sumItem(9, "7 - 0", "🦀"),
+                            sumItem(10, "7 - 2", "🦀"), sumItem(11, "7 - 3", "🦀")}}}),
+    };
 }
 
 std::vector<Page> practice() {

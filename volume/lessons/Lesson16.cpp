@@ -1,4 +1,9 @@
 #include "lessons/Lessons.h"
+#include "pages/Counters.h"
+#include "pages/Dots.h"
+#include "pages/Links.h"
+#include "pages/Matching.h"
+#include "pages/Sums.h"
 
 namespace volume {
 namespace {
@@ -19,8 +24,50 @@ Page stickers() {
 }
 
 std::vector<Page> games() {
-    // to come
-    return {};
+    const Arrangement block{.size = 104, .perRow = 3};
+    const Arrangement small{.size = 70, .perRow = 4};
+    const auto pair = [&](const Things& first, const Things& second) {
+        return column({mixedGroup({first, second}, block), bothWays(first.count, second.count)}, 24);
+    };
+    const Figure halves = column({mixedGroup({{4, "🐢"}, {4, "🐬"}}, block),
+                                  padded(numberSentence("[4] + [4] = 8"), bothWays(4, 4).size)},
+                                 24);
+    std::vector<Figure> bonds;
+    for (const int first : upTo(1, 8))
+        bonds.push_back(
+            column({row({dots({first, colour::purple}, 9, 34), dots({9 - first, colour::orange}, 9, 34)}, 4),
+                    bond(given(9), blank(first), blank(9 - first))}));
+    return {
+        pairingTilesPage("Put the tiles in pairs that make 8 fish.", {1, 2, 3, 4, 4, 5, 6, 7}, 8, "🐟"),
+        freeCardPage({.sentence = "Here are all the ways to make 9. Lay their numbers.",
+                      .figure = sheet(bonds, 4),
+                      .cards = {.numbers = upTo(1, 8)}}),
+        cardPage({.sentence = "Count the two kinds. Write them both ways round.",
+                  .figure = sheet({pair({2, "🐙"}, {6, "🐠"}), pair({3, "🦀"}, {5, "⭐"}),
+                                   pair({1, "🐳"}, {7, "🦐"}), halves},
+                                  4),
+                  .cards = {.numbers = upTo(1, 9)},
+                  .alsoRight = {{6, 2, 2, 6, 3, 5, 5, 3, 7, 1, 1, 7, 4, 4}},
+                  .lookAlikes = {{2, 6, 2, 6, 3, 5, 5, 3, 1, 7, 7, 1, 4, 4},
+                                 {3, 5, 5, 3, 2, 6, 6, 2, 1, 7, 7, 1, 4, 4}}}),
+        cardPage({.sentence = "Now make 9. Write each pair both ways round.",
+                  .figure = sheet({pair({1, "🦈"}, {8, "🐟"}), pair({2, "🦑"}, {7, "🐡"}),
+                                   pair({3, "🦞"}, {6, "🐠"}), pair({4, "⭐"}, {5, "🐙"})},
+                                  4),
+                  .cards = {.numbers = upTo(1, 9)},
+                  .alsoRight = {{8, 1, 1, 8, 2, 7, 7, 2, 6, 3, 3, 6, 5, 4, 4, 5}},
+                  .lookAlikes = {{1, 8, 1, 8, 2, 7, 7, 2, 3, 6, 6, 3, 4, 5, 5, 4}}}),
+        linkPage({.sentence = "Join the two groups that make 9 together.",
+                  .rows = {{pictureItem(0, "1", "🐙", small), pictureItem(2, "2", "🐙", small),
+                            pictureItem(4, "3", "🐙", small), pictureItem(6, "4", "🐙", small)},
+                           {completing(pictureItem(5, "6", "🐠", small), 9),
+                            completing(pictureItem(1, "8", "🐠", small), 9),
+                            completing(pictureItem(7, "5", "🐠", small), 9),
+                            completing(pictureItem(3, "7", "🐠", small), 9)}}}),
+        freeCardPage({.sentence = "Lay pairs of cards that make 9, and watch the fish come.",
+                      .figure = showingPairs({2, 3, 4, 5, 6, 7}, 9, "cir", "🐠", 3),
+                      .cards = {.numbers = {2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7}, .prefix = "nbtn"}}),
+    };
 }
 
 std::vector<Page> practice() {

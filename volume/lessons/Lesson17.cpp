@@ -1,4 +1,7 @@
 #include "lessons/Lessons.h"
+#include "pages/Dots.h"
+#include "pages/Links.h"
+#include "pages/Sums.h"
 
 namespace volume {
 namespace {
@@ -19,8 +22,74 @@ Page stickers() {
 }
 
 std::vector<Page> games() {
-    // to come
-    return {};
+    const Arrangement tiny{.size = 44, .perRow = 3};
+    const Arrangement block{.size = 68, .perRow = 4};
+    const Arrangement tall{.size = 62, .perRow = 2};
+    const Arrangement line{.size = 92, .perRow = 8};
+    const auto spots = [](int first, int second) {
+        return adding({dots({first, colour::orange}, 4, 32), first},
+                      {dots({second, colour::purple}, 4, 32), second});
+    };
+    const auto quick = [](int first, int second) {
+        return row({label(std::to_string(first) + numbered("+", second) + "=", 54), blank(first + second)},
+                   0);
+    };
+    const auto turned = [&](const Things& first, const Things& second) {
+        return row({mixedGroup({first, second}, tiny), bothWays(first.count, second.count)});
+    };
+    const auto thrice = [&](const Things& first, const Things& second) {
+        return column(
+            {adding(first, second, tall), penned(bothWays(first.count, second.count, true), colour::purple)},
+            30);
+    };
+    return {
+        cardPage(
+            {.sentence = "Add them up. In the last row, write both ways round.",
+             .figure = column(
+                 {sheet({spots(2, 7), spots(6, 2), spots(3, 5)}, 3, 12),
+                  sheet({quick(8, 1), quick(5, 4), quick(4, 4), quick(7, 1), quick(5, 3), quick(1, 7)}, 6,
+                        12),
+                  sheet(
+                      {turned({2, "🐝"}, {7, "🌸"}), turned({2, "🦋"}, {6, "🌻"}), turned({3, "🐞"}, {5, "🍀"})},
+                      3, 12)},
+                 36),
+             .cards = {.numbers = upTo(1, 9)},
+             .alsoRight = {{2, 7, 9, 6, 2, 8, 3, 5, 8, 9, 9, 8, 8, 8, 8, 7, 2, 2, 7, 6, 2, 2, 6, 5, 3, 3, 5}},
+             .lookAlikes = {{2, 7, 9, 6, 2, 8, 3, 5, 8, 9, 9, 8, 8, 8,
+                             8, 2, 7, 2, 7, 2, 6, 6, 2, 3, 5, 5, 3}}}),
+        cardPage({.sentence = "How many bees and butterflies are there in all?",
+                  .figure = picturedSums({"4 + 4 = [8]", "6 + 3 = [9]", "2 + 6 = [8]", "8 + 1 = [9]",
+                                          "4 + 5 = [9]", "2 + 7 = [9]", "5 + 3 = [8]", "7 + 1 = [8]"},
+                                         "🐝", "🦋", {.size = 72}, 4),
+                  .cards = {.numbers = upTo(1, 10)}}),
+        cardPage({.sentence = "Count each group, then add them up. Use every card.",
+                  .figure = sheet({adding({4, "🌷"}, {4, "🌼"}, block), adding({5, "🐝"}, {4, "🍯"}, block),
+                                   adding({3, "🐛"}, {5, "🦋"}, block), adding({6, "🍓"}, {3, "🐌"}, block)},
+                                  2),
+                  .cards = {.numbers = {3, 3, 4, 4, 4, 5, 5, 6, 8, 8, 9, 9}}}),
+        cardPage(
+            {.sentence = "Add the groups. Then write the sum both ways round.",
+             .figure = sheet(
+                 {thrice({4, "🐝"}, {5, "🌸"}), thrice({2, "🐦"}, {6, "🐛"}), thrice({3, "🐹"}, {6, "🥕"})}, 3),
+             .cards = {.numbers = upTo(1, 10)},
+             .alsoRight = {{4, 5, 9, 5, 4, 9, 4, 5, 9, 2, 6, 8, 6, 2, 8, 2, 6, 8, 3, 6, 9, 3, 6, 9, 6, 3, 9}},
+             .lookAlikes = {{4, 5, 9, 4, 5, 9, 4, 5, 9, 2, 6, 8, 2, 6,
+                             8, 6, 2, 8, 3, 6, 9, 3, 6, 9, 6, 3, 9}}}),
+        cardPage({.sentence = "Count the flowers and their visitors. How many in all?",
+                  .figure = sheet(
+                      {addingInLine({3, "🌻"}, {5, "🐝"}, line), addingInLine({5, "🌷"}, {4, "🦋"}, line),
+                       addingInLine({7, "🌼"}, {2, "🐞"}, line), addingInLine({1, "🌹"}, {8, "🐜"}, line)},
+                      1),
+                  .cards = {.numbers = {1, 2, 3, 4, 5, 5, 7, 8, 8, 9, 9, 9}},
+                  .alsoRight = {{5, 3, 8, 4, 5, 9, 2, 7, 9, 8, 1, 9}},
+                  .lookAlikes = {{3, 5, 8, 7, 2, 9, 5, 4, 9, 1, 8, 9}}}),
+        linkPage({.sentence = "Join every bee to the flower that shows its answer.",
+                  .rows = {{sumItem(1, "6", "🌷"), sumItem(3, "7", "🌼"), sumItem(0, "8", "🌻"),
+                            sumItem(2, "9", "🌸")},
+                           {sumItem(5, "4 + 4", "🐝"), sumItem(6, "5 + 4", "🐝"), sumItem(4, "3 + 3", "🐝"),
+                            sumItem(9, "8 + 1", "🐝"), sumItem(7, "5 + 2", "🐝"), sumItem(10, "3 + 6", "🐝"),
+                            sumItem(8, "6 + 2", "🐝")}}}),
+    };
 }
 
 std::vector<Page> practice() {

@@ -1,4 +1,6 @@
 #include "lessons/Lessons.h"
+#include "pages/Links.h"
+#include "pages/Sums.h"
 
 namespace volume {
 namespace {
@@ -19,8 +21,61 @@ Page stickers() {
 }
 
 std::vector<Page> games() {
-    // to come
-    return {};
+    const Arrangement line{.size = 84, .perRow = 9};
+    const Arrangement block{.size = 72, .perRow = 3};
+    const Arrangement small{.size = 72};
+    const auto withBond = [](const Things& first, const Things& second) {
+        return column({takingEitherAway(first, second),
+                       bond(blank(first.count + second.count), blank(first.count), blank(second.count))},
+                      24);
+    };
+    Cards threeGroups{.numbers = {2, 2, 3, 3, 4, 4, 5, 5, 5, 5, 6, 6, 8, 8, 8, 8, 9, 9}, .room = doubleTray};
+    for (const char* prefix : {"area", "Area", "ARea"}) {
+        for (const int index : upTo(0, 5)) threeGroups.areaNames.push_back(numbered(prefix, index));
+    }
+    return {
+        cardPage({.sentence = "Take away one kind, then the other. Use every card.",
+                  .figure = sheet({takingEitherAway({2, "🍄"}, {6, "🌰"}), takingEitherAway({3, "🍁"}, {5, "🍀"}),
+                                   takingEitherAway({5, "🍎"}, {4, "🍐"})},
+                                  3),
+                  .cards = threeGroups,
+                  .alsoRight = {{8, 6, 2, 8, 2, 6, 8, 3, 5, 8, 5, 3, 9, 4, 5, 9, 5, 4}},
+                  .lookAlikes = {{8, 2, 6, 8, 2, 6, 8, 3, 5, 8, 5, 3, 9, 5, 4, 9, 4, 5}}}),
+        linkPage(
+            {.sentence = "How many nuts are left? Join each heap to its squirrel.",
+             .rows = {{pictureItem(0, "8 - 2", "🌰", block), pictureItem(2, "9 - 5", "🥜", block),
+                       pictureItem(4, "8 - 6", "🌰", block), pictureItem(6, "9 - 4", "🥜", block),
+                       pictureItem(8, "8 - 5", "🌰", block)},
+                      {sumItem(5, "2", "🐿️"), sumItem(9, "3", "🐿️"), sumItem(3, "4", "🐿️"),
+                       sumItem(7, "5", "🐿️"), sumItem(1, "6", "🐿️")}}}),
+        cardPage({.sentence = "The crossed out ones were picked. Use every card.",
+                  .figure = sheet({takingAway({8, "🍄"}, 2, line), takingAway({8, "🍓"}, 3, line),
+                                   takingAway({9, "🫐"}, 4, line), takingAway({9, "🌰"}, 6, line)},
+                                  2, 12),
+                  .cards = {.numbers = {2, 3, 3, 4, 5, 5, 6, 6, 8, 8, 9, 9}}}),
+        cardPage(
+            {.sentence = "Take away each kind. Then show the whole and its two parts.",
+             .figure = sheet({withBond({1, "🦉"}, {7, "🐦"}), withBond({2, "🦊"}, {7, "🐻"}),
+                              withBond({6, "🐿️"}, {3, "🦔"})},
+                             3),
+             .cards = {.numbers = upTo(1, 9),
+                       .areaOrder = {0,  1,  2,  3,  4,  5,  18, 19, 20, 6,  7,  8,  9, 10,
+                                     11, 21, 22, 23, 12, 13, 14, 15, 16, 17, 24, 25, 26}},
+             .alsoRight = {{8, 7, 1, 8, 1, 7, 9, 2, 7, 9, 7, 2, 9, 3, 6, 9, 6, 3, 8, 7, 1, 9, 7, 2, 9, 3, 6}},
+             .lookAlikes = {{8, 1, 7, 8, 1, 7, 9, 2, 7, 9, 7, 2, 9, 6,
+                             3, 9, 3, 6, 8, 1, 7, 9, 2, 7, 9, 6, 3}}}),
+        linkPage({.sentence = "Join every hedgehog to the apple that shows its answer.",
+                  .rows = {{sumItem(0, "9 - 1", "🦔"), sumItem(2, "8 - 4", "🦔"),
+                            sumItem(4, "9 - 7", "🦔"), sumItem(6, "8 - 1", "🦔"),
+                            sumItem(8, "9 - 8", "🦔"), sumItem(10, "8 - 3", "🦔")},
+                           {sumItem(5, "1", "🍎"), sumItem(1, "2", "🍎"), sumItem(3, "4", "🍎"),
+                            sumItem(11, "5", "🍎"), sumItem(7, "7", "🍎"), sumItem(9, "8", "🍎")}}}),
+        linkPage({.sentence = "Tap a picture, then tap the sum that tells its story.",
+                  .rows = {{pictureItem(0, "9 - 3", "🍁", small), pictureItem(2, "8 - 7", "🍄", small),
+                            pictureItem(4, "9 - 6", "🐌", small), pictureItem(6, "8 - 4", "🐦", small)},
+                           {sumItem(5, "9 - 6", "🌲"), sumItem(7, "8 - 4", "🌲"), sumItem(1, "9 - 3", "🌲"),
+                            sumItem(3, "8 - 7", "🌲")}}}),
+    };
 }
 
 std::vector<Page> practice() {

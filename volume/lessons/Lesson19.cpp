@@ -1,4 +1,11 @@
 #include "lessons/Lessons.h"
+#include "pages/Colouring.h"
+#include "pages/Counters.h"
+#include "pages/Dots.h"
+#include "pages/Easel.h"
+#include "pages/Links.h"
+#include "pages/Matching.h"
+#include "pages/Sums.h"
 
 namespace volume {
 namespace {
@@ -18,9 +25,59 @@ Page stickers() {
     return {};
 }
 
+Page pairsBothWays() {
+    const Arrangement small{.size = 52};
+    const auto partner = [&](int index, const char* count) {
+        return completing(pictureItem(index, count, "🏀", small), 10);
+    };
+    const LinkQuestion question{
+        .rows = {{pictureItem(0, "3", "⚽", small), pictureItem(1, "5", "⚽", small),
+                  pictureItem(2, "4", "⚽", small), pictureItem(3, "8", "⚽", small)},
+                 {partner(4, "2"), partner(5, "5"), partner(6, "7"), partner(7, "6")}}};
+    const Rect work = layout::work;
+
+    Page page{.sentence = "Join the groups that make 10. Write each pair both ways."};
+    const auto blanks =
+        page.place(sheet({bothWays(3, 7), bothWays(5, 5), bothWays(4, 6), bothWays(8, 2)}, 4, 12),
+                   {work.x, work.y, work.width, 250});
+    const Moves links =
+        linking(addLinkRows(page, question, {work.x, work.y + 210, work.width, work.height - 190}));
+    const CardTable table(page, blanks, {.numbers = upTo(1, 10), .prefix = "Btn"});
+    judgeTogether(page, table, links);
+    page.cheers(links + table.laying({7, 3, 3, 7, 5, 5, 5, 5, 6, 4, 4, 6, 2, 8, 8, 2}));
+    page.fails(links + table.laying({3, 7, 3, 7, 5, 5, 5, 5, 4, 6, 6, 4, 8, 2, 2, 8}));
+    return page;
+}
+
 std::vector<Page> games() {
-    // to come
-    return {};
+    const auto frame = [](int red) {
+        return column({tenFrame({{red, colour::red}, {10 - red, colour::blue}}, 72),
+                       numberSentence(numbered("[", red) + numbered("] + [", 10 - red) + "] = [10]")});
+    };
+    return {
+        cardPage({.sentence = "Count the red dots, then the blue dots. How many in all?",
+                  .figure = sheet(
+                      {frame(2), frame(3), frame(4), frame(5), frame(6), frame(7), frame(8), frame(9)}, 4, 8),
+                  .cards = {.numbers = {1, 2, 2, 3, 3,  4,  4,  5,  5,  6,  6,  7,
+                                        7, 8, 8, 9, 10, 10, 10, 10, 10, 10, 10, 10},
+                            .room = doubleTray}}),
+        beadsToTenPage("Colour each bead like its ring. Count the red, then the blue.", upTo(2, 9),
+                       {.numbers = upTo(1, 10)}),
+        rodsToTenPage("Make each rod up to 10. Count the green, then the orange.", upTo(1, 8),
+                      {.numbers = upTo(1, 9)}),
+        fillingUpPage(
+            {.sentence = "Fill each box up to 10. Count the red, then the blue.",
+             .total = 10,
+             .frames =
+                 {{7, "7 + [3]"}, {5, "[5] + [5]"}, {8, "[8] + [2]"}, {1, "[1] + [9]"}, {4, "[4] + [6]"}},
+             .presentGlyph = "🔴",
+             .heap = {25, "🔵"},
+             .columns = 5,
+             .cell = 62,
+             .cards = {.numbers = upTo(1, 10), .areaOrder = {0, 1, 2, 4, 3, 5, 6, 7, 8}, .withheld = {9}}}),
+        easelPage("Draw one thing in every frame, until you have 10."),
+        pairsBothWays(),
+    };
 }
 
 std::vector<Page> practice() {

@@ -1,4 +1,7 @@
 #include "lessons/Lessons.h"
+#include "pages/Counters.h"
+#include "pages/Dots.h"
+#include "pages/Sums.h"
 
 namespace volume {
 namespace {
@@ -19,8 +22,54 @@ Page stickers() {
 }
 
 std::vector<Page> games() {
-    // to come
-    return {};
+    const Cards cards{.numbers = upTo(1, 10)};
+    const Arrangement tiny{.size = 48, .perRow = 3};
+    const Arrangement block{.size = 68, .perRow = 4};
+    const Arrangement line{.size = 92, .perRow = 9};
+    const auto missing = [](int present) {
+        return column({tenFrame({{present, colour::blue}}, 46),
+                       numberSentence(std::to_string(present) + numbered(" + [", 10 - present) + "] = 10")},
+                      4);
+    };
+    return {
+        cardPage({.sentence = "Add the things in space. Then add the dots.",
+                  .figure = sheet(
+                      {addingInLine({5, "🚀"}, {5, "🛸"}, tiny), addingInLine({5, "🔵"}, {5, "🟠"}, tiny),
+                       addingInLine({6, "⭐"}, {4, "🌙"}, tiny), addingInLine({6, "🔵"}, {4, "🟠"}, tiny),
+                       addingInLine({8, "👽"}, {2, "🌍"}, tiny), addingInLine({8, "🔵"}, {2, "🟠"}, tiny)},
+                      2, 10),
+                  .cards = cards}),
+        cardPage(
+            {.sentence = "Count each group, then add them up.",
+             .figure = sheet({adding({4, "🚀"}, {6, "⭐"}, block), adding({6, "👽"}, {3, "🛸"}, block),
+                              adding({3, "🌍"}, {7, "🌟"}, block), adding({4, "🤖"}, {3, "🛰️"}, block)},
+                             2),
+             .cards = cards}),
+        cardPage(
+            {.sentence = "Count both kinds in every row. How many in all?",
+             .figure = sheet(
+                 {addingInLine({7, "⭐"}, {3, "🌙"}, line), addingInLine({8, "👽"}, {2, "🛸"}, line),
+                  addingInLine({5, "🤖"}, {5, "🚀"}, line), addingInLine({9, "🌍"}, {1, "☀️"}, line)},
+                 1),
+             .cards = cards,
+             .alsoRight = {{3, 7, 10, 2, 8, 10, 5, 5, 10, 1, 9, 10}},
+             .lookAlikes = {{8, 2, 10, 7, 3, 10, 5, 5, 10, 9, 1, 10}}}),
+        cardPage({.sentence = "Lay pairs of cards that make 10, and count the stars.",
+                  .figure = showingPairs({2, 3, 4, 5}, 10, "mfc", "⭐", 2),
+                  .cards = {.numbers = {2, 3, 4, 5, 5, 6, 7, 8}},
+                  .alsoRight = {{5, 5, 8, 2, 4, 6, 7, 3}},
+                  .lookAlikes = {{2, 7, 3, 8, 4, 6, 5, 5}}}),
+        cardPage({.sentence = "How many more dots would make 10?",
+                  .figure = sheet({missing(1), missing(2), missing(5), missing(3), missing(8), missing(7),
+                                   missing(4), missing(6), missing(9)},
+                                  3, 12),
+                  .cards = cards}),
+        cardPage({.sentence = "Add the fingers. Then add the spaceships.",
+                  .figure = sheet({adding({emoji("🖐️", 200).mirrored(), 5}, {emoji("🖐️", 200), 5}),
+                                   adding({7, "🚀"}, {3, "🛸"}, {.size = 92, .perRow = 3})},
+                                  2),
+                  .cards = cards}),
+    };
 }
 
 std::vector<Page> practice() {

@@ -1,4 +1,7 @@
 #include "lessons/Lessons.h"
+#include "pages/Links.h"
+#include "pages/Matching.h"
+#include "pages/Sums.h"
 
 namespace volume {
 namespace {
@@ -19,8 +22,52 @@ Page stickers() {
 }
 
 std::vector<Page> games() {
-    // to come
-    return {};
+    const Cards cards{.numbers = upTo(1, 10)};
+    const Arrangement small{.size = 76};
+    const Arrangement large{.size = 96};
+    const Arrangement tall{.size = 58, .perRow = 3};
+    const Arrangement narrow{.size = 50, .perRow = 3};
+    return {
+        cardPage({.sentence = "The crossed out ones went home. How many are left?",
+                  .figure = sheet({takingAway({10, "🐧"}, 2, small), takingAway({10, "🐳"}, 4, small),
+                                   takingAway({10, "🦌"}, 3, small), takingAway({10, "🦉"}, 5, small)},
+                                  2),
+                  .cards = cards}),
+        linkPage({.sentence = "Join every penguin to the fish that shows its answer.",
+                  .rows = {{sumItem(0, "10 - 5", "🐧"), sumItem(1, "10 - 6", "🐧"), sumItem(2, "10 - 2", "🐧"),
+                            sumItem(3, "10 - 7", "🐧"), sumItem(4, "10 - 9", "🐧"), sumItem(5, "10 - 3", "🐧"),
+                            sumItem(6, "10 - 8", "🐧"), sumItem(7, "10 - 4", "🐧")},
+                           {sumItem(8, "1", "🐟"), sumItem(9, "2", "🐟"), sumItem(10, "3", "🐟"),
+                            sumItem(11, "4", "🐟"), sumItem(12, "5", "🐟"), sumItem(13, "6", "🐟"),
+                            sumItem(14, "7", "🐟"), sumItem(15, "8", "🐟")}}}),
+        cardPage({.sentence = "The crossed out ones melted. How many are left?",
+                  .figure = sheet({takingAway({10, "⛄"}, 5, large), takingAway({10, "🍫"}, 4, large),
+                                   takingAway({10, "🍧"}, 3, large)},
+                                  3),
+                  .cards = cards}),
+        matchingPage("Drag each sum under the picture that tells its story.",
+                     {pictureItem(0, "10 - 2", "🧤", tall), pictureItem(1, "10 - 5", "🧣", tall),
+                      pictureItem(2, "10 - 9", "🎩", tall), pictureItem(3, "10 - 4", "🥾", tall),
+                      pictureItem(4, "10 - 7", "🛷", tall), pictureItem(5, "10 - 1", "🧥", tall)},
+                     {sumItem(0, "10 - 1"), sumItem(1, "10 - 2"), sumItem(2, "10 - 4"), sumItem(3, "10 - 5"),
+                      sumItem(4, "10 - 7"), sumItem(5, "10 - 9")}),
+        cardPage({.sentence = "The penguins ate the crossed out fish. How many are left?",
+                  .figure = picturedSums({"10 - 5 = [5]", "10 - 7 = [3]", "10 - 2 = [8]", "10 - 1 = [9]",
+                                          "10 - 4 = [6]", "10 - 3 = [7]"},
+                                         "🐟", "🐟", small),
+                  .cards = {.numbers = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 5, 7, 2, 1, 4, 3},
+                            .withheld = {15},
+                            .room = doubleTray}}),
+        linkPage(
+            {.sentence = "How many carrots are left? Join them to their snowman.",
+             .rows = {{pictureItem(0, "10 - 4", "🥕", narrow), pictureItem(1, "10 - 1", "🥕", narrow),
+                       pictureItem(2, "10 - 3", "🥕", narrow), pictureItem(3, "10 - 8", "🥕", narrow),
+                       pictureItem(4, "10 - 7", "🥕", narrow), pictureItem(5, "10 - 5", "🥕", narrow),
+                       pictureItem(6, "10 - 6", "🥕", narrow), pictureItem(7, "10 - 2", "🥕", narrow)},
+                      {sumItem(8, "2", "⛄"), sumItem(9, "3", "⛄"), sumItem(10, "4", "⛄"),
+                       sumItem(11, "5", "⛄"), sumItem(12, "6", "⛄"), sumItem(13, "7", "⛄"),
+                       sumItem(14, "8", "⛄"), sumItem(15, "9", "⛄")}}}),
+    };
 }
 
 std::vector<Page> practice() {

@@ -1,4 +1,7 @@
 #include "lessons/Lessons.h"
+#include "pages/Links.h"
+#include "pages/Sums.h"
+#include "pages/Trails.h"
 
 namespace volume {
 namespace {
@@ -19,8 +22,39 @@ Page stickers() {
 }
 
 std::vector<Page> games() {
-    // to come
-    return {};
+    const Cards cards{.numbers = upTo(1, 10)};
+    const Arrangement block{.size = 72, .perRow = 3};
+    const Arrangement small{.size = 74};
+    return {
+        cardPage({.sentence = "Add the groups, and take away the crossed out ones.",
+                  .figure = sheet({adding({6, "🚗"}, {3, "🚌"}, block),
+                                   takingAway({8, "🛵"}, 5, {.size = 72, .perRow = 4}),
+                                   adding({2, "🚒"}, {4, "🚕"}, block), takingAway({10, "🚜"}, 3, small)},
+                                  2),
+                  .cards = cards}),
+        cardPage({.sentence = "Cars come and cars go. Find each answer.",
+                  .figure = picturedSums({"10 - 9 = [1]", "5 - 4 = [1]", "5 + 4 = [9]", "7 - 3 = [4]",
+                                          "8 - 6 = [2]", "7 - 6 = [1]"},
+                                         "🚗", "🚙", {.size = 84}),
+                  .cards = cards}),
+        cardPage({.sentence = "Load and unload the parcels. Find each answer.",
+                  .figure = picturedSums({"2 + 3 = [5]", "10 - 6 = [4]", "4 + 3 = [7]", "9 - 8 = [1]",
+                                          "6 + 2 = [8]", "8 - 5 = [3]"},
+                                         "📦", "🎁", {.size = 84}),
+                  .cards = cards}),
+        linkPage({.sentence = "Join the engine and the carriage that have the same answer.",
+                  .rows = {{sumItem(0, "2 + 2", "🚂"), sumItem(2, "5 + 4", "🚂"), sumItem(4, "3 + 3", "🚂"),
+                            sumItem(6, "4 + 3", "🚂")},
+                           {sumItem(5, "8 - 2", "🚃"), sumItem(7, "9 - 2", "🚃"), sumItem(1, "5 - 1", "🚃"),
+                            sumItem(3, "10 - 1", "🚃")}}}),
+        railwayPage("Take the crayon. Tap the stations in order, from 1 to 10.",
+                    {"1", "1 + 1", "3", "5 - 1", "5", "3 + 3", "7", "9 - 1", "9", "5 + 5"}),
+        cardPage({.sentence = "Add the passengers. Then take away the lost bags.",
+                  .figure = sheet({adding({3, "🐻"}, {7, "🐰"}, {.size = 92, .perRow = 3}),
+                                   takingAway({7, "🧳"}, 3, {.size = 140, .perRow = 4})},
+                                  2),
+                  .cards = cards}),
+    };
 }
 
 std::vector<Page> practice() {

@@ -24,7 +24,7 @@ std::vector<Page> games() {
     const Arrangement large{.size = 150, .perRow = 2};
     const Arrangement medium{.size = 100, .perRow = 2};
     const Arrangement small{.size = 76};
-    const Arrangement tall{.size = 66, .perRow = 2};
+    const Arrangement wide{.size = 120};
     return {
         cardPage({.sentence = "Count the cows and the sheep. How many in all?",
                   .figure = adding({4, "🐄"}, {4, "🐑"}, large),
@@ -65,9 +65,10 @@ std::vector<Page> games() {
                   .alsoRight = {{7, 3, 4, 7, 4, 3}},
                   .lookAlikes = {{7, 4, 3, 7, 4, 3}}}),
         cardPage({.sentence = "Count each group, then add them up.",
-                  .figure = sheet({adding({3, "🌻"}, {5, "🌷"}, tall), adding({4, "🐝"}, {5, "🦋"}, tall),
-                                   adding({3, "🐈"}, {4, "🐁"}, tall)},
-                                  3),
+                  .figure = sheet(
+                      {addingInLine({3, "🌻"}, {5, "🌷"}, wide), addingInLine({4, "🐝"}, {5, "🦋"}, wide),
+                       addingInLine({3, "🐈"}, {4, "🐁"}, wide)},
+                      1),
                   .cards = cards}),
     };
 }

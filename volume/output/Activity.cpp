@@ -58,7 +58,8 @@ std::vector<Activity> activitiesOf(const Lesson& lesson) {
     int number = 0;
     for (const Page& game : lesson.games) {
         ++number;
-        all.push_back({game, numbered("Game", number), numbered("game", number), number > 1, &game != &lesson.games.back()});
+        all.push_back({game, numbered("Game", number), numbered("game", number), number > 1,
+                       &game != &lesson.games.back()});
     }
     number = 0;
     for (const Page& page : lesson.practice) {

@@ -39,7 +39,8 @@ public:
     MovieWriter(Tree& tree, fs::path file) : tree_(tree), file_(std::move(file)) {}
 
     void write(const Node& root, const std::map<std::string, Sound>& sounds) {
-        for (const auto& [name, sound] : sounds) addSound(name, file_.parent_path() / "Sounds" / file_.stem(), sound);
+        for (const auto& [name, sound] : sounds)
+            addSound(name, file_.parent_path() / "Sounds" / file_.stem(), sound);
         json rootJson = clipJson(root);
         movie_["root"] = std::move(rootJson);
         tree_.files[file_] = movie_.dump() + '\n';
@@ -122,7 +123,8 @@ private:
 
 }  // namespace
 
-void addMovie(Tree& tree, const fs::path& file, const Node& root, const std::map<std::string, Sound>& sounds) {
+void addMovie(Tree& tree, const fs::path& file, const Node& root,
+              const std::map<std::string, Sound>& sounds) {
     MovieWriter(tree, file).write(root, sounds);
 }
 

@@ -43,7 +43,9 @@ std::string synthesised(const std::vector<Note>& notes) {
         double phase = 0;
         for (std::size_t k = 0; k < count; ++k) {
             const double progress = static_cast<double>(k) / static_cast<double>(count);
-            phase += 2 * std::numbers::pi * std::lerp(note.hertz, note.glidesTo > 0 ? note.glidesTo : note.hertz, progress) / sampleRate;
+            phase += 2 * std::numbers::pi *
+                     std::lerp(note.hertz, note.glidesTo > 0 ? note.glidesTo : note.hertz, progress) /
+                     sampleRate;
             const double envelope = std::min(1.0, progress * 30) * (1 - progress) * (1 - progress);
             samples[first + k] += note.loudness * envelope * (std::sin(phase) + 0.25 * std::sin(2 * phase));
         }
@@ -85,7 +87,8 @@ Files recorded(const Tree& tree, const fs::path& cache) {
     std::vector<std::future<void>> workers(std::max(1U, std::thread::hardware_concurrency()));
     for (auto& worker : workers) {
         worker = std::async(std::launch::async, [&] {
-            for (std::size_t job = next++; job < jobs.size(); job = next++) record(*jobs[job].second, jobs[job].first);
+            for (std::size_t job = next++; job < jobs.size(); job = next++)
+                record(*jobs[job].second, jobs[job].first);
         });
     }
     for (auto& worker : workers) worker.get();

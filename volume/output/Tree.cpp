@@ -35,7 +35,8 @@ std::string readFile(const fs::path& file) {
 
 void writeFile(const fs::path& file, const std::string& bytes) {
     fs::create_directories(file.parent_path());
-    if (!(std::ofstream(file, std::ios::binary) << bytes << std::flush)) throw std::runtime_error("cannot write " + file.string());
+    if (!(std::ofstream(file, std::ios::binary) << bytes << std::flush))
+        throw std::runtime_error("cannot write " + file.string());
 }
 
 bool install(const Files& files, const fs::path& folder) {

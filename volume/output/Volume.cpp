@@ -12,7 +12,8 @@ const fs::path volumeFolder = "Volume5";
 
 void addFeedback(Tree& tree, const std::string& stem, const std::vector<Node>& movies) {
     int number = 0;
-    for (const Node& root : movies) addMovie(tree, volumeFolder / "Shared/Swfs" / (numbered(stem, ++number) + ".json"), root);
+    for (const Node& root : movies)
+        addMovie(tree, volumeFolder / "Shared/Swfs" / (numbered(stem, ++number) + ".json"), root);
 }
 
 void addShared(Tree& tree) {
@@ -40,8 +41,10 @@ void addLesson(Tree& tree, const Lesson& lesson, int number) {
     for (const Activity& activity : activitiesOf(lesson)) {
         const Page& page = activity.page;
         addMovie(tree, folder / (activity.movie + ".json"), activity.root(lesson.theme), page.sounds);
-        if (page.intro == Page::Intro::Narrated && !page.via && !page.sentence.empty()) narrate(activity.label + "_Intro", page.sentence);
-        for (const auto& [index, words] : page.narrations) narrate(activity.label + numbered("_Sd", index), words);
+        if (page.intro == Page::Intro::Narrated && !page.via && !page.sentence.empty())
+            narrate(activity.label + "_Intro", page.sentence);
+        for (const auto& [index, words] : page.narrations)
+            narrate(activity.label + numbered("_Sd", index), words);
     }
 }
 

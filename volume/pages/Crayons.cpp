@@ -15,11 +15,11 @@ Node crayonButton(Color color, bool chosen) {
 
 }  // namespace
 
-Moves addGateCrayon(Page& page, const std::string& className) {
-    const Point place = layout::tray.centre();
-    page.add(flipbook({crayonButton(colour::red, false), crayonButton(colour::red, true)}).ofClass(className).named("color0").at(place));
+Moves addGateCrayon(Page& page, Point place) {
+    const Node looks = flipbook({crayonButton(colour::red, false), crayonButton(colour::red, true)});
+    // The player makes a clip of this class look pressed while the pointer is down on it.
+    page.add(clip({looks.named("bg")}).ofClass("btn_Color0_2").named("color0").at(place));
     page.add(wandering(emoji("👉", 96), 24, 30).untouchable().at(place - Point{150, 0}));
-    page.outlivesRestart.emplace_back("color0");
     return {tap("color0")};
 }
 

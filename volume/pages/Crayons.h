@@ -9,7 +9,7 @@ namespace volume {
 
 /// Puts the crayon `color0` in the tray. Nothing else on the page reacts until it has been tapped, so a hand
 /// points at it. Gives the move that takes it.
-Moves addGateCrayon(Page& page, const std::string& className = {});
+Moves addGateCrayon(Page& page, Point place = layout::tray.centre());
 
 /// A crayon on a plate for each colour, named `prefix` and a number from 0. The chosen one shows frame 2.
 Figure palette(const std::vector<Color>& colors, const std::string& prefix = "btnC");

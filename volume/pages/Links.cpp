@@ -4,11 +4,13 @@
 #include <sstream>
 
 #include "pages/Crayons.h"
+#include "pages/Sums.h"
 
 namespace volume {
 namespace {
 
-void addRow(Page& page, const std::vector<LinkItem>& items, const std::string& prefix, Rect band, Color color) {
+void addRow(Page& page, const std::vector<LinkItem>& items, const std::string& prefix, Rect band,
+            Color color) {
     std::vector<Figure> faces;
     faces.reserve(items.size());
     for (const LinkItem& item : items) faces.push_back(item.face);
@@ -17,7 +19,8 @@ void addRow(Page& page, const std::vector<LinkItem>& items, const std::string& p
     const double pitch = band.width / static_cast<double>(items.size());
     Rect cell{band.x, band.y, pitch, band.height};
     for (const LinkItem& item : items) {
-        const Figure plate = framed(padded(item.face, face), {.fill = lighter(color, 0.85), .stroke = color}, 12);
+        const Figure plate =
+            framed(padded(item.face, face), {.fill = lighter(color, 0.85), .stroke = color}, 12);
         page.place(plate.asClip().named(numbered(prefix, item.index)), cell);
         cell.x += pitch;
     }
@@ -25,14 +28,15 @@ void addRow(Page& page, const std::vector<LinkItem>& items, const std::string& p
 
 int valueOf(const LinkQuestion& question, int index) {
     for (const auto& items : question.rows) {
-        if (const auto found = std::ranges::find(items, index, &LinkItem::index); found != items.end()) return found->value;
+        if (const auto found = std::ranges::find(items, index, &LinkItem::index); found != items.end())
+            return found->value;
     }
     return 0;
 }
 
 }  // namespace
 
-LinkItem sumItem(int index, const std::string& terms) {
+LinkItem sumItem(int index, const std::string& terms, const std::string& bearer) {
     LinkItem item{.index = index};
     std::string shown;
     int sign = 1;
@@ -45,7 +49,18 @@ LinkItem sumItem(int index, const std::string& terms) {
         }
         shown += term == "-" ? "−" : term;
     }
-    item.face = label(shown);
+    item.face = bearer.empty() ? Figure(label(shown)) : column({emoji(bearer, 96), label(shown)}, 0);
+    return item;
+}
+
+LinkItem pictureItem(int index, const std::string& terms, const std::string& glyph, Arrangement arrangement) {
+    LinkItem item = sumItem(index, terms);
+    item.face = sumPicture(terms, glyph, glyph, arrangement);
+    return item;
+}
+
+LinkItem completing(LinkItem item, int total) {
+    item.value = total - item.value;
     return item;
 }
 
@@ -56,7 +71,8 @@ LinkList addLinkRows(Page& page, const LinkQuestion& question, Rect room) {
 
     LinkList links;
     for (std::size_t k = 0; k < rows.size(); ++k) {
-        addRow(page, rows[k], question.prefix, {room.x, room.y + height * static_cast<double>(k), room.width, height}, colors.at(k));
+        addRow(page, rows[k], question.prefix,
+               {room.x, room.y + height * static_cast<double>(k), room.width, height}, colors.at(k));
         if (k == 0) continue;
         for (const LinkItem& upper : rows[k - 1]) {
             for (const LinkItem& lower : rows[k]) {
@@ -69,7 +85,8 @@ LinkList addLinkRows(Page& page, const LinkQuestion& question, Rect room) {
 
 Moves linking(const LinkList& links, const std::string& prefix) {
     Moves moves;
-    for (const auto& [from, to] : links) moves = moves + Moves{tap(numbered(prefix, from)), tap(numbered(prefix, to))};
+    for (const auto& [from, to] : links)
+        moves = moves + Moves{tap(numbered(prefix, from)), tap(numbered(prefix, to))};
     return moves;
 }
 
@@ -79,8 +96,9 @@ Page linkPage(const LinkQuestion& question) {
     const Moves opening = question.gated ? addGateCrayon(page) : Moves{};
     page.cheers(opening + linking(links, question.prefix));
 
-    const auto other = std::ranges::find_if(
-        links, [&](const auto& link) { return valueOf(question, link.first) != valueOf(question, links.front().first); });
+    const auto other = std::ranges::find_if(links, [&](const auto& link) {
+        return valueOf(question, link.first) != valueOf(question, links.front().first);
+    });
     if (other == links.end()) {
         links.pop_back();
     } else {

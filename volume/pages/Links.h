@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "kit/Page.h"
+#include "kit/Things.h"
 
 // Pages on which things that belong together are joined by lines.
 namespace volume {
@@ -17,7 +18,13 @@ struct LinkItem {
 };
 
 /// An item that shows a number or a sum, such as "7" or "9 - 2", and stands for what that comes to.
-LinkItem sumItem(int index, const std::string& terms);
+/// `bearer` is an emoji that carries it.
+LinkItem sumItem(int index, const std::string& terms, const std::string& bearer = {});
+/// An item that shows the sum `terms` in things, or just so many things.
+LinkItem pictureItem(int index, const std::string& terms, const std::string& glyph,
+                     Arrangement arrangement = {});
+/// The same item, but belonging with the one that makes it up to `total`.
+LinkItem completing(LinkItem item, int total);
 
 struct LinkQuestion {
     std::string sentence;

@@ -72,7 +72,7 @@ CardTable::CardTable(Page& page, const std::vector<Blank>& blanks, Cards cards)
     for (std::size_t k = 0; k < blanks.size(); ++k) {
         const int index = cards_.areaOrder.empty() ? static_cast<int>(k) : cards_.areaOrder.at(k);
         answers_.at(index) = blanks[k].answer;
-        page.add(area().named(numbered(cards_.areaPrefix, index)).at(blanks[k].place));
+        page.add(area().named(areaName(index)).at(blanks[k].place));
     }
 
     std::vector<Figure> shown;
@@ -81,8 +81,10 @@ CardTable::CardTable(Page& page, const std::vector<Blank>& blanks, Cards cards)
     const int mostPerRow = static_cast<int>((cards_.room.width - cardGap) / (cardSize.width + cardGap));
     const int rows = (count + mostPerRow - 1) / mostPerRow;
     const Figure laid = grid(shown, (count + rows - 1) / rows, {cardGap, cardGap});
-    page.place(framed(laid, {.fill = colour::cream, .stroke = lighter(colour::orange, 0.5)}, cardGap), cards_.room);
-    for (const int index : cards_.withheld) page.add(clip({cardText().hidden()}).named(numbered(cards_.prefix, index)));
+    page.place(framed(laid, {.fill = colour::cream, .stroke = lighter(colour::orange, 0.5)}, cardGap),
+               cards_.room);
+    for (const int index : cards_.withheld)
+        page.add(clip({cardText().hidden()}).named(numbered(cards_.prefix, index)));
 }
 
 std::vector<int> CardTable::offered() const {
@@ -92,13 +94,18 @@ std::vector<int> CardTable::offered() const {
     return indexes;
 }
 
+std::string CardTable::areaName(int index) const {
+    return cards_.areaNames.empty() ? numbered(cards_.areaPrefix, index) : cards_.areaNames.at(index);
+}
+
 Moves CardTable::laying(const Board& board) const {
     auto waiting = offered();
     Moves moves;
     for (const int number : board) {
-        const auto next = std::ranges::find(waiting, number, [&](int index) { return cards_.numbers[index]; });
+        const auto next =
+            std::ranges::find(waiting, number, [&](int index) { return cards_.numbers[index]; });
         if (next == waiting.end()) throw std::runtime_error("no card shows " + std::to_string(number));
-        moves.push_back(drag(numbered(cards_.prefix, *next), numbered(cards_.areaPrefix, static_cast<int>(moves.size()))));
+        moves.push_back(drag(numbered(cards_.prefix, *next), areaName(static_cast<int>(moves.size()))));
         std::rotate(next, next + 1, waiting.end());
     }
     return moves;
@@ -127,6 +134,18 @@ Page cardPage(const CardQuestion& question) {
     page.fails(table.nearMiss());
     for (const Board& board : question.alsoRight) page.cheers(table.laying(board));
     for (const Board& board : question.lookAlikes) page.fails(table.laying(board));
+    return page;
+}
+
+void judgeTogether(Page& page, const CardTable& table, const Moves& otherWork) {
+    page.cheers(otherWork + table.solution());
+    page.fails(otherWork + table.nearMiss());
+    page.fails(Moves(otherWork.begin(), otherWork.end() - 1) + table.solution());
+}
+
+Page freeCardPage(const CardQuestion& question) {
+    Page page = cardPage(question);
+    page.trials = {{Trial::Outcome::Play, page.trials.front().moves}};
     return page;
 }
 

@@ -19,6 +19,10 @@ Figure numberSentence(const std::string& terms);
 /// The number on each area, in the order of the areas.
 using Board = std::vector<int>;
 
+/// Room for two rows of cards: the tray, and as much again above it.
+inline constexpr Rect doubleTray{layout::tray.x, layout::tray.y - 108, layout::tray.width,
+                                 layout::tray.height + 108};
+
 struct Cards {
     /// What the player writes on the cards, in the order of their names. The tray shows them sorted.
     std::vector<int> numbers;
@@ -28,6 +32,8 @@ struct Cards {
     std::vector<int> withheld;
     std::string prefix = "btn";
     std::string areaPrefix = "area";
+    /// The name of each area, where they don't all share one prefix.
+    std::vector<std::string> areaNames;
     /// Where the cards lie. Twelve fit along the tray; more need room on the board, and take several rows.
     Rect room = layout::tray;
 };
@@ -47,6 +53,7 @@ public:
 
 private:
     std::vector<int> offered() const;
+    std::string areaName(int index) const;
 
     Cards cards_;
     Board answers_;
@@ -62,5 +69,11 @@ struct CardQuestion {
 
 /// A judged page that shows `figure` on the board, above the cards if they are there too.
 Page cardPage(const CardQuestion& question);
+
+/// The trials of a page on which `otherWork` is judged together with the cards. Either alone is a near miss.
+void judgeTogether(Page& page, const CardTable& table, const Moves& otherWork);
+
+/// A free page on which `figure` and the cards invite the same moves, and nothing is judged.
+Page freeCardPage(const CardQuestion& question);
 
 }  // namespace volume

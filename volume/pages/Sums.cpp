@@ -1,26 +1,97 @@
 #include "pages/Sums.h"
 
+#include <sstream>
+
 namespace volume {
 
-Figure adding(const Things& first, const Things& second, Arrangement arrangement) {
-    const Figure one = group(first, arrangement);
-    const Figure other = group(second, arrangement);
-    const double height = largest({one, other}).height;
-    const Figure left = penned(padded(one, {0, height}), colour::green);
-    const Figure right = penned(padded(other, {0, height}), colour::orange);
+namespace {
 
+std::string asked(int number) { return '[' + std::to_string(number) + ']'; }
+
+/// Two pictures in pens of one height.
+std::pair<Figure, Figure> pennedApart(const Figure& one, const Figure& other) {
+    const Size room{0, largest({one, other}).height};
+    return {penned(padded(one, room), colour::green), penned(padded(other, room), colour::orange)};
+}
+
+Figure takeAwaySentence(int all, int gone) {
+    return numberSentence(asked(all) + " - " + asked(gone) + " = " + asked(all - gone));
+}
+
+Figure addingBeneath(const Figure& left, int first, const Figure& right, int second) {
+    const double height = largest({left, right}).height;
     const auto beneath = [&](const Figure& picture, const Figure& term) {
-        return column({padded(picture, {0, left.size.height}), padded(term, {0, blank(0).size.height})});
+        return column({padded(picture, {0, height}), padded(term, {0, blank(0).size.height})});
     };
-    return row({beneath(left, blank(first.count)), beneath({}, label("+")), beneath(right, blank(second.count)),
-                beneath({}, label("=")), beneath({}, blank(first.count + second.count))},
+    return row({beneath(left, blank(first)), beneath({}, label("+")), beneath(right, blank(second)),
+                beneath({}, label("=")), beneath({}, blank(first + second))},
                4);
 }
 
+}  // namespace
+
+Figure adding(const Things& first, const Things& second, Arrangement arrangement) {
+    const auto [left, right] = pennedApart(group(first, arrangement), group(second, arrangement));
+    return addingBeneath(left, first.count, right, second.count);
+}
+
+Figure adding(const Counted& first, const Counted& second) {
+    return addingBeneath(first.picture, first.count, second.picture, second.count);
+}
+
+Figure addingInLine(const Things& first, const Things& second, Arrangement arrangement) {
+    const auto [left, right] = pennedApart(row({group(first, arrangement), blank(first.count)}),
+                                           row({group(second, arrangement), blank(second.count)}));
+    return row({left, label("+"), right, label("="), blank(first.count + second.count)}, 6);
+}
+
+Figure bothWays(int first, int second, bool askTotal) {
+    const std::string total = " = " + (askTotal ? asked(first + second) : std::to_string(first + second));
+    return column({numberSentence(asked(first) + " + " + asked(second) + total),
+                   numberSentence(asked(second) + " + " + asked(first) + total)});
+}
+
 Figure takingAway(const Things& all, int gone, Arrangement arrangement) {
-    const auto asked = [](int number) { return '[' + std::to_string(number) + ']'; };
-    return column({penned(group(all, arrangement, gone)),
-                   numberSentence(asked(all.count) + " - " + asked(gone) + " = " + asked(all.count - gone))});
+    return column({penned(group(all, arrangement, gone)), takeAwaySentence(all.count, gone)});
+}
+
+Figure takingEitherAway(const Things& first, const Things& second) {
+    const Arrangement line{.size = 52, .perRow = 10};
+    const int all = first.count + second.count;
+    return column({penned(row({group(first, line, first.count), group(second, line)}, 4)),
+                   takeAwaySentence(all, first.count),
+                   penned(row({group(first, line), group(second, line, second.count)}, 4)),
+                   takeAwaySentence(all, second.count)});
+}
+
+Figure sumPicture(const std::string& terms, const std::string& glyph, const std::string& added,
+                  Arrangement arrangement) {
+    std::string plain = terms;
+    std::erase_if(plain, [](char letter) { return letter == '[' || letter == ']'; });
+    int first = 0;
+    char sign = '+';
+    int second = 0;
+    std::istringstream(plain) >> first >> sign >> second;
+    return sign == '+' ? mixedGroup({{first, glyph}, {second, added}}, arrangement)
+                       : group({first, glyph}, arrangement, second);
+}
+
+Figure picturedSums(const std::vector<std::string>& sentences, const std::string& glyph,
+                    const std::string& added, Arrangement arrangement, int columns) {
+    const Size twoRows = group({2 * arrangement.perRow, glyph}, arrangement).size;
+    std::vector<Figure> questions;
+    questions.reserve(sentences.size());
+    for (const std::string& terms : sentences) {
+        questions.push_back(
+            column({padded(sumPicture(terms, glyph, added, arrangement), twoRows), numberSentence(terms)}));
+    }
+    return sheet(questions, columns);
+}
+
+Figure parting(const Things& first, const Things& second, Arrangement arrangement) {
+    const auto [left, right] = pennedApart(group(first, arrangement), group(second, arrangement));
+    return bond(blank(first.count + second.count), column({left, blank(first.count)}),
+                column({right, blank(second.count)}));
 }
 
 Figure bond(const Figure& whole, const Figure& left, const Figure& right) {
@@ -31,7 +102,8 @@ Figure bond(const Figure& whole, const Figure& left, const Figure& right) {
 
     const Paint branch = pen(colour::grey);
     Figure branches = space({2 * reach, drop});
-    for (const double side : {-1.0, 1.0}) branches.add(line({side * 16, 6 - drop / 2}, {side * reach, drop / 2 - 6}, branch));
+    for (const double side : {-1.0, 1.0})
+        branches.add(line({side * 16, 6 - drop / 2}, {side * reach, drop / 2 - 6}, branch));
     return column({whole, branches, row({padded(left, part), padded(right, part)}, gap)}, 0);
 }
 
@@ -41,9 +113,11 @@ Figure given(int number) {
 }
 
 Figure penned(const Figure& things, Color color) {
-    return framed(things, {.fill = lighter(color, 0.85), .stroke = lighter(color, 0.35), .width = 3}, 12);
+    return framed(things, {.fill = lighter(color, 0.8), .stroke = lighter(color, 0.35), .width = 3}, 12);
 }
 
-Figure sheet(const std::vector<Figure>& questions, int columns) { return grid(onPlates(questions), columns); }
+Figure sheet(const std::vector<Figure>& questions, int columns, double margin) {
+    return grid(onPlates(questions, margin), columns, {1.5 * margin, 1.5 * margin});
+}
 
 }  // namespace volume

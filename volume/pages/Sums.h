@@ -11,10 +11,38 @@ namespace volume {
 /// Two groups, each above its own box, so that there is only one way round: "[3] + [2] = [5]".
 Figure adding(const Things& first, const Things& second, Arrangement arrangement = {});
 
+/// A picture, and how many it shows.
+struct Counted {
+    Figure picture;
+    int count = 0;
+};
+
+/// The same for any two pictures.
+Figure adding(const Counted& first, const Counted& second);
+/// The same on one line, each box beside its group.
+Figure addingInLine(const Things& first, const Things& second, Arrangement arrangement = {});
+/// "[2] + [6] = 8" above "[6] + [2] = 8". With `askTotal` the total is a blank too.
+Figure bothWays(int first, int second, bool askTotal = false);
+
 /// A group with `gone` crossed out, above "[5] - [2] = [3]".
 Figure takingAway(const Things& all, int gone, Arrangement arrangement = {});
 
-/// A number bond: `whole` above, joined by lines to its two parts. Each may be a blank, a numeral or a picture.
+/// Two kinds of things, twice: with the first kind crossed out, then with the second.
+Figure takingEitherAway(const Things& first, const Things& second);
+
+/// What `terms` begins with, such as "3 + 4" or "7 - [2]", in things: `glyph` with `added`, or some crossed
+/// out.
+Figure sumPicture(const std::string& terms, const std::string& glyph, const std::string& added,
+                  Arrangement arrangement);
+/// Each number sentence on a plate beneath its picture.
+Figure picturedSums(const std::vector<std::string>& sentences, const std::string& glyph,
+                    const std::string& added, Arrangement arrangement = {}, int columns = 3);
+
+/// A number bond of blanks, with a group above the box of each part.
+Figure parting(const Things& first, const Things& second, Arrangement arrangement = {});
+
+/// A number bond: `whole` above, joined by lines to its two parts. Each may be a blank, a numeral or a
+/// picture.
 Figure bond(const Figure& whole, const Figure& left, const Figure& right);
 
 /// A number that is given, in a disc as large as a blank.
@@ -24,6 +52,6 @@ Figure given(int number);
 Figure penned(const Figure& things, Color color = colour::green);
 
 /// Questions side by side and row by row, each on its plate.
-Figure sheet(const std::vector<Figure>& questions, int columns);
+Figure sheet(const std::vector<Figure>& questions, int columns, double margin = 16);
 
 }  // namespace volume

@@ -27,7 +27,8 @@ Node feedback(const std::vector<Node>& parts, int frames, const Sound& jingle) {
     return root;
 }
 
-Node cheer(const std::string& friendGlyph, const std::string& words, const Node& confetti, const std::vector<int>& tune) {
+Node cheer(const std::string& friendGlyph, const std::string& words, const Node& confetti,
+           const std::vector<int>& tune) {
     constexpr int frames = 66;
     constexpr int pieces = 14;
     Node burst = clip().lasting(frames, {frames});
@@ -35,13 +36,15 @@ Node cheer(const std::string& friendGlyph, const std::string& words, const Node&
         const double angle = 2 * std::numbers::pi * piece / pieces;
         const double reach = piece % 2 == 0 ? 1 : 0.82;
         const Point end{620 * reach * std::cos(angle), 330 * reach * std::sin(angle)};
-        burst.children.push_back(confetti.keyed({{.frame = 4, .x = 0, .y = 0, .alpha = 0},
-                                                 {.frame = 16, .x = 0.85 * end.x, .y = 0.85 * end.y, .alpha = 1},
-                                                 {.frame = frames - 12, .alpha = 1},
-                                                 {.frame = frames, .x = end.x, .y = end.y, .alpha = 0}}));
+        burst.children.push_back(
+            confetti.keyed({{.frame = 4, .x = 0, .y = 0, .alpha = 0},
+                            {.frame = 16, .x = 0.85 * end.x, .y = 0.85 * end.y, .alpha = 1},
+                            {.frame = frames - 12, .alpha = 1},
+                            {.frame = frames, .x = end.x, .y = end.y, .alpha = 0}}));
     }
-    return feedback({burst, messenger(bobbing(emoji(friendGlyph, 200), 26, 16), words, colour::green, frames)}, frames,
-                    melody(tune, 0.1));
+    return feedback(
+        {burst, messenger(bobbing(emoji(friendGlyph, 200), 26, 16), words, colour::green, frames)}, frames,
+        melody(tune, 0.1));
 }
 
 Node encouragement(const std::string& friendGlyph, const std::string& words, int frames) {

@@ -20,8 +20,8 @@ Node entryTile(const Entry& entry) {
 
 Node lessonMenu(const Lesson& lesson, int number) {
     const Paint paper{.fill = colour::white, .stroke = lesson.theme.accent, .width = 8};
-    Node root = clip({backdrop(lesson.theme), box({1060, 200}, paper, 100).at({1030, 320}), disc(290, paper).at({500, 320}),
-                      emoji(lesson.emblem, 200).at({500, 320}),
+    Node root = clip({backdrop(lesson.theme), box({1060, 200}, paper, 100).at({1030, 320}),
+                      disc(290, paper).at({500, 320}), emoji(lesson.emblem, 200).at({500, 320}),
                       label(numbered("Lesson ", number), 40, darker(colour::grey)).at({1090, 266}),
                       text(lesson.title, 76, {860, 100}).at({1090, 344})});
 
@@ -30,7 +30,8 @@ Node lessonMenu(const Lesson& lesson, int number) {
                                      {"🎲", "Play", colour::orange},
                                      {"✏️", "Practise", colour::pink}};
     const auto places = cells({110, 540, 1700, 420}, 4, 1);
-    for (int k = 0; k < 4; ++k) root.children.push_back(entryTile(entries[k]).named(numbered("a", k + 1)).at(places[k]));
+    for (int k = 0; k < 4; ++k)
+        root.children.push_back(entryTile(entries[k]).named(numbered("a", k + 1)).at(places[k]));
 
     return root.with(button(Icon::Home).named("btnBack").at(layout::returnButton))
         .with(button(Icon::Speaker).named("mubiao").at(layout::introButton))

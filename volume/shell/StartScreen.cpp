@@ -39,7 +39,8 @@ Node pagePicture(const std::vector<Lesson>& lessons, int page) {
 Node tab(int page) {
     const double side = page == 0 ? -1 : 1;
     return clip({box(tabSize, {.fill = colour::white, .stroke = colour::grey}, 52),
-                 polygon({{side * 18, 0}, {side * -14, -22}, {side * -14, 22}}, solid(colour::blue)).at({side * 66, 0}),
+                 polygon({{side * 18, 0}, {side * -14, -22}, {side * -14, 22}}, solid(colour::blue))
+                     .at({side * 66, 0}),
                  text("", 52, {120, 80}).named("txt").at({side * -26, 0})})
         .named(numbered("btnPage", page))
         .at(tabPlace(page));
@@ -52,15 +53,18 @@ Node volumeCloud() {
                           .circle({-62, -16}, 68, white)
                           .circle({44, -24}, 82, white)
                           .picture();
-    const Node words = clip({label("Volume", 38).at({0, -32}), text("", 84, {120, 100}, colour::blue).named("txt").at({0, 42})});
+    const Node words = clip(
+        {label("Volume", 38).at({0, -32}), text("", 84, {120, 100}, colour::blue).named("txt").at({0, 42})});
     return clip({puff, words.named("mc")}).named("mcCloud");
 }
 
 Node introOverlay(const Theme& theme) {
-    Node overlay = clip({backdrop(theme), smilingStar(300).at({960, 220}), label("Lumerind", 150).at({960, 450}),
-                         volumeCloud().at({400, 420}), clip({button(Icon::Right).scaled(2.4)}).named("btn").at({960, 760})});
-    const std::vector<std::pair<const char*, Point>> friends{{"🐰", {250, 800}},  {"🦆", {460, 900}},  {"🐸", {660, 790}},
-                                                             {"🐞", {1270, 810}}, {"🐧", {1470, 890}}, {"🐮", {1680, 790}}};
+    Node overlay = clip({backdrop(theme), smilingStar(300).at({960, 220}),
+                         label("Lumerind", 150).at({960, 450}), volumeCloud().at({400, 420}),
+                         clip({button(Icon::Right).scaled(2.4)}).named("btn").at({960, 760})});
+    const std::vector<std::pair<const char*, Point>> friends{{"🐰", {250, 800}},  {"🦆", {460, 900}},
+                                                             {"🐸", {660, 790}},  {"🐞", {1270, 810}},
+                                                             {"🐧", {1470, 890}}, {"🐮", {1680, 790}}};
     for (const auto& [glyph, place] : friends) overlay.children.push_back(emoji(glyph, 180).at(place));
     return overlay.named("mcIntro");
 }
@@ -85,19 +89,25 @@ Node smilingStar(double size) {
 
 Node startScreen(const std::vector<Lesson>& lessons) {
     const Theme theme{Landscape::Meadow, colour::pink};
-    Node root = clip({backdrop(theme), smilingStar(124).at({670, 88}), label("Lumerind", 92).at({1010, 88}), tab(0), tab(1)});
-    const Node tile = box(tileSize, {.fill = colour::white, .stroke = lighter(colour::blue, 0.4), .width = 5}, 36);
+    Node root = clip({backdrop(theme), smilingStar(124).at({670, 88}), label("Lumerind", 92).at({1010, 88}),
+                      tab(0), tab(1)});
+    const Node tile =
+        box(tileSize, {.fill = colour::white, .stroke = lighter(colour::blue, 0.4), .width = 5}, 36);
     for (int k = 0; k < lessonsPerPage; ++k) {
         root.children.push_back(clip({tile}).named(numbered("btn", k)).at(tilePlace(k)));
         const Node badge = box({84, 52}, {.fill = colour::blue}, 26);
-        root.children.push_back(clip({badge}).named(numbered("mc", k)).untouchable().at(tilePlace(k) + badgePlace));
+        root.children.push_back(
+            clip({badge}).named(numbered("mc", k)).untouchable().at(tilePlace(k) + badgePlace));
     }
     const Node pages = clip({pagePicture(lessons, 0).during(1, secondPageFrame - 1),
                              pagePicture(lessons, 1).during(secondPageFrame, secondPageFrame)});
     return root.with(pages.lasting(secondPageFrame).named("mcMenu").untouchable())
         .with(button(Icon::Cross).named("btnExit").at({layout::nextButton.x, layout::logo.y}))
         .with(clip().named("lesContainer"))
-        .with(clip({box({196, 136}, {.fill = colour::white, .opacity = 0.85}, 30), logo()}).named("mcLogo").untouchable().at(layout::logo))
+        .with(clip({box({196, 136}, {.fill = colour::white, .opacity = 0.85}, 30), logo()})
+                  .named("mcLogo")
+                  .untouchable()
+                  .at(layout::logo))
         .with(introOverlay(theme));
 }
 

@@ -1,0 +1,229 @@
+#include "pages/Colouring.h"
+
+#include <array>
+
+#include "kit/Things.h"
+#include "pages/Crayons.h"
+#include "pages/Links.h"
+#include "pages/Sums.h"
+
+namespace volume {
+namespace {
+
+const std::vector<Color> redAndBlue{colour::red, colour::blue};
+
+// Where the cards and the crayons share the tray.
+constexpr Rect cardsInTray{160, layout::tray.y, 1080, layout::tray.height};
+constexpr Rect crayonsInTray{1240, layout::tray.y, 260, layout::tray.height};
+
+/// The things that each crayon must colour.
+using Colouring = std::array<std::vector<std::string>, 2>;
+
+Moves movesOf(const Colouring& colouring) {
+    Moves moves;
+    for (const int crayon : {1, 0}) {
+        moves.push_back(tap(numbered("btnC", crayon)));
+        for (const std::string& name : colouring.at(crayon)) moves.push_back(tap(name));
+    }
+    return moves;
+}
+
+void judgeColouring(Page& page, Colouring colouring) {
+    page.cheers(movesOf(colouring));
+    colouring[0].push_back(colouring[1].back());
+    page.fails(movesOf(colouring));
+}
+
+Node balloon(Color color, double width) {
+    const Paint skin{
+        .fill = color, .stroke = color == colour::white ? colour::ink : darker(color), .width = 3};
+    return Svg({100, 128})
+        .polygon({{0, 44}, {-9, 60}, {9, 60}}, skin)
+        .ellipse({0, -6}, {94, 110}, skin)
+        .path("M-32 -24 Q-28 -42 -14 -48", pen(colour::white, 5))
+        .picture()
+        .scaled(width / 100);
+}
+
+/// Uncoloured on frame 1, then in each crayon's colour.
+Node balloonToColour(const std::string& name, double width) {
+    return flipbook({balloon(colour::white, width), balloon(lighter(redAndBlue[0], 0.2), width),
+                     balloon(lighter(redAndBlue[1], 0.2), width)})
+        .named(name);
+}
+
+/// The player tints the whole of a bead, so its ring is a thing apart.
+Figure bead(const std::string& name, Color ring, double size, Color color = colour::white) {
+    return Figure(disc(size, {.fill = ring})).add(clip({disc(size - 12, {.fill = color})}).named(name));
+}
+
+/// Two places where cards may lie, on pages that have no areas.
+Figure roomForCards(int total) {
+    const Node place = box({100, 100}, {.fill = colour::white, .stroke = colour::grey, .dashed = true}, 20);
+    return row({place, label("+"), place, label("= " + std::to_string(total))}, 4);
+}
+
+/// Lays the cards `first` and `total - first` on the room for cards that ends the first row of `figure`.
+Moves layingFirstRow(const Figure& figure, const Figure& firstRow, const Cards& cards, int first, int total) {
+    const double width = roomForCards(total).size.width;
+    const Point left = layout::work.centre() + Point{firstRow.size.width / 2 - width + 50,
+                                                     (firstRow.size.height - figure.size.height) / 2};
+    return {drag(numbered(cards.prefix, first - 1), left),
+            drag(numbered(cards.prefix, total - first - 1), left + Point{159, 0})};
+}
+
+CardTable cardsBesideCrayons(Page& page, const std::vector<Blank>& blanks, Cards cards) {
+    cards.room = cardsInTray;
+    return {page, blanks, cards};
+}
+
+Figure clueRow(RowsOfSix::Clue clue, int leading, const std::vector<Figure>& balloons) {
+    const Figure front = row({balloons.begin(), balloons.begin() + leading});
+    std::vector<Figure> rest(balloons.begin() + leading, balloons.end());
+    const std::string takeAway = numbered("6 - ", 6 - leading) + " = ";
+    if (clue == RowsOfSix::Clue::Crayons) {
+        return row({penned(row({crayon(redAndBlue[1], 110), front}), redAndBlue[1]), label("+"),
+                    penned(row({crayon(redAndBlue[0], 110), row(rest)}), redAndBlue[0]), label("="),
+                    blank(6)});
+    }
+    if (clue == RowsOfSix::Clue::Crosses) {
+        for (Figure& popped : rest) popped.add(crossedOut(box({80, 80}, {})).untouchable());
+        return row(
+            {front, row(rest), space({60, 0}), numberSentence(takeAway + numbered("[", leading) + "]")});
+    }
+    std::vector<Figure> model(leading, balloon(redAndBlue[0], 56));
+    model.resize(6, balloon(redAndBlue[1], 56));
+    return row({penned(row(model, 6)), space({30, 0}), front, row(rest), space({30, 0}),
+                numberSentence(takeAway + std::to_string(leading))});
+}
+
+}  // namespace
+
+Page colourByAnswerPage(const std::string& sentence, const std::vector<std::string>& sums, int firstAnswer,
+                        int secondAnswer) {
+    Page page{.sentence = sentence};
+    std::vector<Figure> balloons;
+    Colouring colouring;
+    for (const std::string& terms : sums) {
+        const std::string name = numbered("area", static_cast<int>(balloons.size()));
+        const LinkItem sum = sumItem(0, terms);
+        balloons.emplace_back(balloonToColour(name, 250).with(sum.face.asClip().at({0, -16})));
+        colouring.at(sum.value == firstAnswer ? 0 : 1).push_back(name);
+    }
+    page.place(grid(balloons, 4, {130, 30}));
+
+    const Figure marked = row({given(firstAnswer), palette(redAndBlue), given(secondAnswer)}, 4);
+    page.place(marked, layout::tray);
+    judgeColouring(page, colouring);
+    return page;
+}
+
+Page rowsOfSixPage(const RowsOfSix& question) {
+    const int frontCrayon = question.clue == RowsOfSix::Clue::Crayons ? 1 : 0;
+    std::vector<Figure> rows;
+    Colouring colouring;
+    int index = 0;
+    for (const int leading : question.leading) {
+        std::vector<Figure> balloons;
+        for (int k = 0; k < 6; ++k) {
+            const std::string name = numbered("btn", index++);
+            balloons.emplace_back(balloonToColour(name, 96));
+            colouring.at(k < leading ? frontCrayon : 1 - frontCrayon).push_back(name);
+        }
+        rows.push_back(clueRow(question.clue, leading, balloons));
+    }
+
+    Page page{.sentence = question.sentence};
+    const auto blanks = page.place(sheet(rows, 1, 10));
+    page.place(palette(redAndBlue), blanks.empty() ? layout::tray : crayonsInTray);
+    if (blanks.empty()) {
+        judgeColouring(page, colouring);
+    } else {
+        judgeTogether(page, cardsBesideCrayons(page, blanks, question.cards), movesOf(colouring));
+    }
+    return page;
+}
+
+Page beadsToTenPage(const std::string& sentence, const std::vector<int>& reds, const Cards& cards) {
+    const std::vector<Color> colors{0xFF0000, 0x00FFFF};
+    // The player numbers the red beads from 0 to 37 and 69, and the blue ones between.
+    std::array<std::vector<int>, 2> numbers{upTo(0, 37), upTo(38, 68)};
+    numbers[0].push_back(69);
+
+    std::vector<Figure> strings;
+    Colouring colouring;
+    for (const int red : reds) {
+        std::vector<Figure> beads;
+        for (int k = 0; k < 10; ++k) {
+            const int crayon = k < red ? 0 : 1;
+            auto& names = colouring.at(crayon);
+            const Color ring = darker(colors[crayon], 0.2);
+            if (red != 5) names.push_back(numbered("btnA", numbers.at(crayon).at(names.size())));
+            // The ring is as thin as can be, so that what takes the tap is large enough.
+            const Node inside =
+                clip({disc(56, {.fill = colors[crayon]})}).named(red == 5 ? "" : names.back());
+            beads.push_back(Figure(inside).add(disc(60, pen(ring, 7)).untouchable()));
+        }
+        strings.push_back(
+            row({row(beads, 5), numberSentence(numbered("[", red) + numbered("] + [", 10 - red) + "]")}, 6));
+    }
+
+    Page page{.sentence = sentence};
+    const auto blanks = page.place(grid(onPlates(strings, 6), 2, {14, 50}));
+    page.place(palette(colors), crayonsInTray);
+    judgeTogether(page, cardsBesideCrayons(page, blanks, cards), movesOf(colouring));
+    return page;
+}
+
+Page freeBeadsPage(const std::string& sentence, const Cards& cards) {
+    constexpr int total = 7;
+    std::vector<Figure> strings;
+    Colouring colouring;
+    for (int string = 0; string < 6; ++string) {
+        std::vector<Figure> beads;
+        for (int k = 0; k < total; ++k) {
+            const std::string name = numbered("btnA", string * total + k);
+            beads.push_back(bead(name, colour::ink, 100));
+            if (string < 3) colouring.at(k <= string ? 0 : 1).push_back(name);
+        }
+        strings.push_back(
+            row({Figure(line({-400, 0}, {400, 0}, pen(colour::brown))).add(row(beads)), roomForCards(total)},
+                60));
+    }
+
+    Page page{.sentence = sentence};
+    const Figure figure = column(strings, 16);
+    page.place(figure);
+    page.place(palette({0xFF0000, 0xFFFF00}), crayonsInTray);
+    cardsBesideCrayons(page, {}, cards);
+    page.plays(movesOf(colouring) + layingFirstRow(figure, strings.front(), cards, 1, total));
+    return page;
+}
+
+Page freeMarkingPage(const std::string& sentence, const std::string& glyph, const Cards& cards) {
+    constexpr int total = 7;
+    const Node thing = emoji(glyph, 140);
+    std::vector<Figure> rows;
+    Moves marking;
+    for (int line = 0; line < 3; ++line) {
+        std::vector<Figure> things;
+        for (int k = 0; k < total; ++k) {
+            const std::string name = numbered("btn", line * total + k);
+            things.emplace_back(flipbook({thing, thing.faded(0.35)}).named(name));
+            if (k < 3 + line) marking.push_back(tap(name));
+        }
+        rows.push_back(row({penned(row(things)), roomForCards(total)}, 60));
+    }
+
+    Page page{.sentence = sentence};
+    const Figure figure = column(rows, 50);
+    page.place(figure);
+    Cards left = cards;
+    left.room = {layout::tray.x, layout::tray.y, 800, layout::tray.height};
+    const CardTable table(page, {}, left);
+    const Moves opening = addGateCrayon(page, crayonsInTray.centre());
+    page.plays(layingFirstRow(figure, rows.front(), cards, 3, total) + opening + marking);
+    return page;
+}
+
+}  // namespace volume

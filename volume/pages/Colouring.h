@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "pages/NumberCards.h"
+
+// Pages on which things are coloured with two crayons.
+namespace volume {
+
+/// Balloons that carry sums. The crayons are marked with the answers that they stand for.
+Page colourByAnswerPage(const std::string& sentence, const std::vector<std::string>& sums, int firstAnswer,
+                        int secondAnswer);
+
+/// Rows of six balloons in two colours, which part after the `leading` ones.
+struct RowsOfSix {
+    enum class Clue {
+        Crayons,  ///< Each part lies beside its crayon, the second crayon first; their sum is asked.
+        Crosses,  ///< The second part is crossed out; what is left is asked.
+        Model,    ///< A small row shows the colours; nothing is asked.
+    };
+
+    std::string sentence;
+    Clue clue = Clue::Crayons;
+    std::vector<int> leading;
+    Cards cards;
+};
+Page rowsOfSixPage(const RowsOfSix& question);
+
+/// Strings of ten beads with red and blue rings, to be coloured and counted. The string of five and five is
+/// the example.
+Page beadsToTenPage(const std::string& sentence, const std::vector<int>& reds, const Cards& cards);
+
+/// Free play: six strings of seven beads to colour red and yellow, with room for cards beside each.
+Page freeBeadsPage(const std::string& sentence, const Cards& cards);
+
+/// Free play: three rows of seven `glyph`s that the crayon colours, with room for cards beside each.
+Page freeMarkingPage(const std::string& sentence, const std::string& glyph, const Cards& cards);
+
+}  // namespace volume

@@ -1,0 +1,140 @@
+#include "pages/Counters.h"
+
+#include <algorithm>
+
+#include "pages/Dots.h"
+#include "pages/Sums.h"
+
+namespace volume {
+namespace {
+
+/// Loose things named `prefix` and a number from `first`.
+Figure heap(const Things& things, const std::string& prefix, int first, Arrangement arrangement) {
+    std::vector<Figure> loose;
+    loose.reserve(things.count);
+    for (int k = 0; k < things.count; ++k) {
+        loose.emplace_back(clip({emoji(things.glyph, arrangement.size)}).named(numbered(prefix, first + k)));
+    }
+    return grid(loose, arrangement.perRow, {8, 8});
+}
+
+Node nest(const std::string& name) {
+    return clip({box({190, 230}, {.fill = lighter(colour::brown, 0.7), .stroke = colour::brown, .width = 10},
+                     70)})
+        .named(name);
+}
+
+/// Drags `count` things, from `prefix` and `first` on, into the nest of that name.
+Moves nesting(const Page& page, const std::string& prefix, int first, int count, const std::string& name) {
+    const auto places = cells(Rect::centred({140, 192}), 2, 3);
+    Moves moves;
+    for (int k = 0; k < count; ++k)
+        moves.push_back(drag(numbered(prefix, first + k), page.positionOf(name) + places.at(k)));
+    return moves;
+}
+
+/// Moves the parts whose names begin with `prefix` above all the others.
+void raise(Page& page, const std::string& prefix) {
+    std::ranges::stable_partition(page.root.children,
+                                  [&](const Node& child) { return !child.name.starts_with(prefix); });
+}
+
+}  // namespace
+
+Page fillingUpPage(const FillingUp& question) {
+    const int perRow = question.total == 10 ? 5 : question.total;
+    const int rows = question.total / perRow;
+    const auto places = cells(Rect::centred({question.cell * perRow, question.cell * rows}), perRow, rows);
+    const double size = question.cell - 6;
+
+    std::vector<Figure> questions;
+    for (const FillingUp::Frame& frame : question.frames) {
+        Node region = clip({countingFrame(question.total, perRow, question.cell)});
+        for (int k = 0; k < frame.present; ++k)
+            region.children.push_back(emoji(question.presentGlyph, size).at(places.at(k)));
+        const std::vector<Figure> parts{region.named(numbered("Area", static_cast<int>(questions.size()))),
+                                        numberSentence(frame.terms)};
+        questions.push_back(rows == 1 ? row(parts, 24) : column(parts, 24));
+    }
+
+    Page page{.sentence = question.sentence};
+    const Figure loose = penned(heap(question.heap, "Btn", 0, {.size = size, .perRow = 13}));
+    const auto blanks = page.place(column({sheet(questions, question.columns, 12), loose}, 36));
+
+    Moves moves;
+    int region = 0;
+    for (const FillingUp::Frame& frame : question.frames) {
+        const Point middle = page.positionOf(numbered("Area", region++));
+        for (int k = frame.present; k < question.total; ++k) {
+            moves.push_back(drag(numbered("Btn", static_cast<int>(moves.size())), middle + places.at(k)));
+        }
+    }
+    judgeTogether(page, CardTable(page, blanks, question.cards), moves);
+    return page;
+}
+
+Page nestsPage(const std::string& sentence, const Things& eggs, const Cards& cards) {
+    constexpr int rounds = 4;
+    std::vector<Figure> questions;
+    for (int round = 0; round < rounds; ++round) {
+        const int left = round + 1;
+        questions.push_back(
+            column({heap(eggs, "fmc", round * eggs.count, {.size = 72, .perRow = 3}),
+                    row({column({nest(numbered("fbtn", 2 * round)), blank(left)}),
+                         column({nest(numbered("fbtn", 2 * round + 1)), blank(eggs.count - left)})})},
+                   40));
+    }
+
+    Page page{.sentence = sentence};
+    const CardTable table(page, page.place(sheet(questions, rounds)), cards);
+    raise(page, "fmc");
+    Moves moves;
+    int egg = 0;
+    int region = 0;
+    for (const int count : table.answers()) {
+        moves = moves + nesting(page, "fmc", egg, count, numbered("fbtn", region++));
+        egg += count;
+    }
+    page.plays(moves + table.solution());
+    return page;
+}
+
+Page waysToSixPage(const std::string& sentence, const std::string& glyph, const Cards& cards) {
+    std::vector<Figure> bonds{bond(given(6), given(5), given(1))};
+    for (int first = 4; first > 0; --first) bonds.push_back(bond(given(6), blank(first), blank(6 - first)));
+    const Figure trying =
+        row({heap({6, glyph}, "nnc", 0, {.size = 72, .perRow = 3}), nest("atn0"), nest("atn1")}, 60);
+
+    Page page = cardPage({.sentence = sentence,
+                          .figure = column({trying, sheet(bonds, 5, 24)}, 60),
+                          .cards = cards,
+                          .alsoRight = {{3, 3, 1, 5, 4, 2, 2, 4}},
+                          .lookAlikes = {{5, 1, 3, 3, 2, 4, 4, 2}, {4, 2, 3, 3, 4, 2, 1, 5}}});
+    raise(page, "nnc");
+    page.trials.front().moves =
+        nesting(page, "nnc", 0, 4, "atn0") + nesting(page, "nnc", 4, 2, "atn1") + page.trials.front().moves;
+    return page;
+}
+
+Figure showingPairs(const std::vector<int>& firsts, int total, const std::string& jumpPrefix,
+                    const std::string& glyph, int columns) {
+    constexpr int largestCard = 8;
+    std::vector<Node> looks;
+    for (int number = 0; number <= largestCard; ++number)
+        looks.push_back(group({number, glyph}, {.size = 52, .perRow = 3}).asClip());
+
+    int index = 0;
+    const auto part = [&](int number, Color color) {
+        const Figure shown = penned(flipbook(looks).named(numbered(jumpPrefix, index++)), color);
+        return column({shown, blank(number)}, 8);
+    };
+    std::vector<Figure> pairs;
+    for (const int first : firsts) {
+        const Figure left = part(first, colour::green);
+        pairs.push_back(row(
+            {left, label("+"), part(total - first, colour::orange), label("=" + std::to_string(total))}, 0));
+    }
+    return sheet(pairs, columns, 10);
+}
+
+}  // namespace volume

@@ -1,0 +1,128 @@
+#include "pages/Matching.h"
+
+#include <algorithm>
+
+#include "pages/Sums.h"
+
+namespace volume {
+namespace {
+
+const Paint slot{.fill = colour::white, .stroke = colour::blue, .dashed = true};
+const Paint tile{.fill = lighter(colour::yellow, 0.6), .stroke = colour::orange};
+
+/// The board above and below the line `y`.
+std::pair<Rect, Rect> splitAt(double y) {
+    const Rect work = layout::work;
+    return {{work.x, work.y, work.width, y - work.y}, {work.x, y, work.width, work.bottom() - y}};
+}
+
+/// The same drags with the targets of the first and the last exchanged.
+Moves mixedUp(Moves drags) {
+    std::swap(drags.front().to, drags.back().to);
+    return drags;
+}
+
+Node rod(int length, const Paint& paint) {
+    constexpr Size unit{36, 62};
+    const Size size{unit.width * length, unit.height};
+    Svg picture(size);
+    picture.rect(Rect::centred(size).grown(-2), paint, 8);
+    for (int k = 1; k < length; ++k) {
+        const double x = unit.width * k - size.width / 2;
+        picture.polyline({{x, 4 - unit.height / 2}, {x, unit.height / 2 - 4}}, pen(*paint.stroke, 2));
+    }
+    return clip({picture.picture()});
+}
+
+}  // namespace
+
+Page matchingPage(const std::string& sentence, const std::vector<LinkItem>& targets,
+                  const std::vector<LinkItem>& pieces) {
+    constexpr Size pieceSize{200, 130};
+    Page page{.sentence = sentence};
+    std::vector<Figure> places;
+    Moves moves;
+    for (const LinkItem& target : targets) {
+        const std::string name = numbered("btn", target.index);
+        places.push_back(column({padded(target.face, {0, 250}), clip({box({216, 146}, slot)}).named(name)}));
+        moves.push_back(
+            drag(numbered("mc", std::ranges::find(pieces, target.value, &LinkItem::value)->index), name));
+    }
+    std::vector<Figure> loose;
+    loose.reserve(pieces.size());
+    for (const LinkItem& piece : pieces) {
+        loose.emplace_back(
+            Figure(box(pieceSize, tile)).add(piece.face).asClip().named(numbered("mc", piece.index)));
+    }
+
+    const auto [above, below] = splitAt(690);
+    page.place(sheet(places, static_cast<int>(places.size())), above);
+    page.place(row(loose, 70), below);
+    page.cheers(moves);
+    page.fails(mixedUp(moves));
+    return page;
+}
+
+Page pairingTilesPage(const std::string& sentence, const std::vector<int>& values, int total,
+                      const std::string& glyph) {
+    Page page{.sentence = sentence};
+    const int count = static_cast<int>(values.size());
+    const auto area = [](int index) { return clip({box({196, 196}, slot)}).named(numbered("area", index)); };
+    std::vector<Figure> pairs;
+    std::vector<Figure> tiles;
+    Moves moves;
+    Moves turned;
+    for (int k = 0; k < count; ++k) {
+        if (k % 2 == 0) pairs.push_back(row({area(k), label("+"), area(k + 1), label("="), given(total)}));
+        const Figure face =
+            Figure(box({184, 184}, tile)).add(group({values[k], glyph}, {.size = 52, .perRow = 3}));
+        tiles.emplace_back(face.asClip().named(numbered("btn", k)));
+        // The values rise, so the smallest goes with the largest.
+        const int place = k < count / 2 ? 2 * k : 2 * (count - k) - 1;
+        moves.push_back(drag(numbered("btn", k), numbered("area", place)));
+        turned.push_back(drag(numbered("btn", k), numbered("area", count - 1 - place)));
+    }
+
+    const auto [above, below] = splitAt(680);
+    page.place(sheet(pairs, 2), above);
+    page.place(row(tiles, 30), below);
+    page.cheers(moves);
+    page.cheers(turned);
+    std::swap(moves[0].to, moves[1].to);
+    page.fails(moves);
+    // One piece that is half the total, laid on every area in turn, leaves all but the last empty.
+    Moves tour;
+    for (int k = 0; k < count; ++k) tour.push_back(drag(numbered("btn", count / 2), numbered("area", k)));
+    page.fails(tour);
+    return page;
+}
+
+Page rodsToTenPage(const std::string& sentence, const std::vector<int>& lengths, const Cards& cards) {
+    Page page{.sentence = sentence};
+    std::vector<Figure> questions;
+    std::vector<Figure> pieces;
+    Moves moves;
+    for (const int length : lengths) {
+        const int index = static_cast<int>(questions.size());
+        const int rest = 10 - length;
+        const Figure rods =
+            row({rod(length, solid(colour::teal)),
+                 rod(rest, {.fill = colour::white, .stroke = colour::grey}).named(numbered("Area", index))},
+                0);
+        const auto term = index == 0 ? given : blank;
+        questions.push_back(
+            row({rods, space({20, 0}), term(length), label("+"), term(rest), label("= 10")}, 4));
+        // Each goes into the middle, so that their order gives nothing away.
+        pieces.insert(pieces.begin() + index / 2,
+                      rod(rest, solid(colour::orange)).named(numbered("Btn", index)));
+        moves.push_back(drag(numbered("Btn", index), numbered("Area", index)));
+    }
+
+    const auto [above, below] = splitAt(770);
+    const auto blanks = page.place(sheet(questions, 2, 12), above);
+    page.place(row(pieces, 22), below);
+    judgeTogether(page, CardTable(page, blanks, cards), moves);
+    return page;
+}
+
+}  // namespace volume
