@@ -44,6 +44,7 @@ TEST_F(Revealing, EveryItemAfterTheFirstShowsALineInItsTurn) {
 }
 
 TEST_F(Revealing, TheMoverCrossesStoneByStone) {
+    screen["line3"].visible = false;  // This row has two lines only.
     Click_GuoHeV2 game;
     game.Init(screen.root(), {.btnCount = 3, .lineCount = 2, .btnStartIndex = 1, .lineStartIndex = 1});
 
