@@ -23,9 +23,9 @@ private:
     /// The artwork, how it is scaled and turned, and the part of the result that is wanted.
     using Recipe = std::tuple<const Artwork*, std::array<double, 4>, PixelRect>;
 
-    Cache<Recipe, Raster> natural_{20 * megabyte};
+    Cache<Recipe, Raster> natural_{12 * megabyte};
     /// Of nodes that are scaled or turned. An animation makes many, which must not push the others out.
-    Cache<Recipe, Raster> transformed_{3 * megabyte};
+    Cache<Recipe, Raster> transformed_{2 * megabyte};
 };
 
 }  // namespace desktop
