@@ -6,6 +6,7 @@
 
 namespace Codes {
 
+using Lumerind::crtVolume;
 using Lumerind::CustomEvent;
 using stage::Pointer;
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Lumerind/Common.h"
+#include "Lumerind/Base.h"
 
 namespace Codes {
 
@@ -15,10 +15,8 @@ public:
     static constexpr const char* movieName = "Index";
 
 private:
-    static constexpr int crtVolume = 5;
-    static constexpr int totalLes = 28;
     static constexpr int pageCount = 2;
-    static constexpr int halfCount = totalLes / pageCount;
+    static constexpr int halfCount = Lumerind::totalLes / pageCount;
 
     void init() override;
     void ConfigPath();

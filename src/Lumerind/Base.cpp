@@ -20,11 +20,6 @@ std::string titleLabel(const std::string& label) {
     return label;
 }
 
-std::string lowerCased(std::string text) {
-    for (char& letter : text) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-    return text;
-}
-
 /// True if the button is now on.
 bool flip(Clip& btnIntro) {
     const bool wasIdle = btnIntro.currentFrame() == introIdle;
@@ -63,7 +58,7 @@ void Base::AddBtnEvent(Clip& button, Action action, const std::string& target) {
     } else if (button.name == "btnCheck") {
         button.on(Pointer::Click, action);
     } else if (button.name == "btnNext" || button.name == "btnPrev") {
-        button.on(Pointer::Click, [this, url = lowerCased(target)] {
+        button.on(Pointer::Click, [this, url = movieNameOf(target)] {
             if (url.empty()) {
                 stage::trace("url is empty");
             } else {
@@ -75,15 +70,26 @@ void Base::AddBtnEvent(Clip& button, Action action, const std::string& target) {
     }
 }
 
-void Base::AddStopAllIntroEvent(Clip& btnIntro) {
+void Base::AddIntroEvent(IntroToggle toggle) {
+    if (toggle == IntroToggle::None) return;
+    Clip& btnIntro = child("btnIntro");
+    if (toggle == IntroToggle::Framework) {
+        AddBtnEvent(btnIntro);
+        return;
+    }
     btnIntro.on(Pointer::Click, [this, &btnIntro] {
         stage().stopAllSounds();
         flip(btnIntro);
     });
 }
 
+std::string movieNameOf(std::string label) {
+    for (char& letter : label) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    return label;
+}
+
 std::string lessonMovie(int lesson, const std::string& movie) {
-    return "Volume5/lession" + std::to_string(lesson) + "/" + movie;
+    return "Volume" + std::to_string(crtVolume) + "/lession" + std::to_string(lesson) + "/" + movie;
 }
 
 }  // namespace Lumerind

@@ -6,6 +6,16 @@
 
 namespace Lumerind {
 
+inline constexpr int crtVolume = 5;
+inline constexpr int totalLes = 28;
+
+/// What an activity's `btnIntro` does.
+enum class IntroToggle {
+    Framework,  ///< Starts and stops the intro narration.
+    StopAll,    ///< Flips its frame and stops all sounds. Whatever its second frame cues is heard.
+    None,       ///< The movie has no such button.
+};
+
 /// The base of every activity's class, whose instance is the root of the activity's movie.
 class Base : public Clip {
 public:
@@ -28,10 +38,12 @@ public:
     ///   btnCheck          runs `action`
     ///   btnNext, btnPrev  ask for the activity labelled `target`
     void AddBtnEvent(Clip& button, Action action = {}, const std::string& target = {});
-    /// The other way to wire `btnIntro`: each click flips its frame and stops all sounds. Whatever the
-    /// button's second frame cues is heard.
-    void AddStopAllIntroEvent(Clip& btnIntro);
+    /// Wires `btnIntro` in the given way.
+    void AddIntroEvent(IntroToggle toggle);
 };
+
+/// The name of the movie of the activity with that label.
+std::string movieNameOf(std::string label);
 
 /// The path of a lesson's movie from the content root, as the catalogue wants it.
 std::string lessonMovie(int lesson, const std::string& movie);

@@ -2,6 +2,7 @@
 
 #include "Codes/Index.h"
 #include "Codes/wrong.h"
+#include "explore/Explore.h"
 #include "games/Games.h"
 
 namespace catalogue {
@@ -13,6 +14,11 @@ stage::Catalogue bindings() {
     all.bindMovie(Codes::Index::movieName, Catalogue::makerOf<Codes::Index>());
     all.bindClass("wrong", Catalogue::makerOf<Codes::wrong>());
     games::bindGames(all);
+    explore::bindScenarios(all);
+    explore::bindHotspotExplorations(all);
+    explore::bindLivelyExplorations(all);
+    explore::bindSwitchExplorations(all);
+    explore::bindStickerBoards(all);
     return all;
 }
 

@@ -36,7 +36,7 @@ Page pairsBothWays() {
                  {partner(4, "2"), partner(5, "5"), partner(6, "7"), partner(7, "6")}}};
     const Rect work = layout::work;
 
-    Page page{.sentence = "Join the groups that make 10. Write each pair both ways."};
+    Page page{.sentence = "Join groups that make 10. Write each pair above, both ways."};
     const auto blanks =
         page.place(sheet({bothWays(3, 7), bothWays(5, 5), bothWays(4, 6), bothWays(8, 2)}, 4, 12),
                    {work.x, work.y, work.width, 250});
