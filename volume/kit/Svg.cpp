@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace volume {
 namespace {
@@ -88,6 +89,16 @@ Node Svg::picture() const {
                        attribute("viewBox", view) + attribute("stroke-linecap", "round") +
                        attribute("stroke-linejoin", "round") + ">\n" + body_ + "</svg>\n",
             .size = size_};
+}
+
+std::vector<Point> starCorners(double outer, double inner, Point centre) {
+    std::vector<Point> corners;
+    for (int corner = 0; corner < 10; ++corner) {
+        const double angle = corner * std::numbers::pi / 5;
+        const double radius = corner % 2 == 0 ? outer : inner;
+        corners.push_back(centre + Point{radius * std::sin(angle), -radius * std::cos(angle)});
+    }
+    return corners;
 }
 
 Node box(Size size, const Paint& paint, double radius) {

@@ -43,6 +43,9 @@ private:
     std::string body_;
 };
 
+/// The corners of a five-pointed star, one point upwards.
+std::vector<Point> starCorners(double outer, double inner, Point centre = {});
+
 // Pictures of one shape each. Points are taken from the picture's own position.
 Node box(Size size, const Paint& paint, double radius = 24);
 Node disc(double diameter, const Paint& paint);

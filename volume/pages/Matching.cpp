@@ -38,13 +38,15 @@ Node rod(int length, const Paint& paint) {
 
 Page matchingPage(const std::string& sentence, const std::vector<LinkItem>& targets,
                   const std::vector<LinkItem>& pieces) {
-    constexpr Size pieceSize{200, 130};
+    Size pieceSize{200, 130};
+    for (const LinkItem& piece : pieces) pieceSize.width = std::max(pieceSize.width, piece.face.size.width + 20);
+    const Node place = clip({box({pieceSize.width + 16, pieceSize.height + 16}, slot)});
     Page page{.sentence = sentence};
     std::vector<Figure> places;
     Moves moves;
     for (const LinkItem& target : targets) {
         const std::string name = numbered("btn", target.index);
-        places.push_back(column({padded(target.face, {0, 250}), clip({box({216, 146}, slot)}).named(name)}));
+        places.push_back(column({padded(target.face, {0, 250}), place.named(name)}));
         moves.push_back(
             drag(numbered("mc", std::ranges::find(pieces, target.value, &LinkItem::value)->index), name));
     }

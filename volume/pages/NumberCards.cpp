@@ -90,7 +90,10 @@ CardTable::CardTable(Page& page, const std::vector<Blank>& blanks, Cards cards)
 std::vector<int> CardTable::offered() const {
     auto indexes = upTo(0, static_cast<int>(cards_.numbers.size()) - 1);
     std::erase_if(indexes, [&](int index) { return contains(cards_.withheld, index); });
-    std::ranges::stable_sort(indexes, {}, [&](int index) { return cards_.numbers[index]; });
+    std::ranges::stable_sort(indexes, {}, [&](int index) {
+        // Multiples taken round a prime are jumbled, and the same on every run.
+        return cards_.shuffled ? cards_.numbers[index] * 23 % 53 : cards_.numbers[index];
+    });
     return indexes;
 }
 

@@ -36,6 +36,8 @@ struct Cards {
     std::vector<std::string> areaNames;
     /// Where the cards lie. Twelve fit along the tray; more need room on the board, and take several rows.
     Rect room = layout::tray;
+    /// For a question that sorted cards would give away.
+    bool shuffled = false;
 };
 
 /// The areas and cards of one page, and the moves that fill the one with the other.

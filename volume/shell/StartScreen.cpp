@@ -1,5 +1,3 @@
-#include <cmath>
-#include <numbers>
 
 #include "kit/Buttons.h"
 #include "shell/Shell.h"
@@ -72,14 +70,8 @@ Node introOverlay(const Theme& theme) {
 }  // namespace
 
 Node smilingStar(double size) {
-    std::vector<Point> corners;
-    for (int corner = 0; corner < 10; ++corner) {
-        const double angle = corner * std::numbers::pi / 5;
-        const double radius = corner % 2 == 0 ? 46 : 26;
-        corners.push_back({radius * std::sin(angle), 4 - radius * std::cos(angle)});
-    }
     return Svg({100, 100})
-        .polygon(corners, {.fill = colour::yellow, .stroke = colour::orange, .width = 5})
+        .polygon(starCorners(46, 26, {0, 4}), {.fill = colour::yellow, .stroke = colour::orange, .width = 5})
         .circle({-9, 0}, 3.5, {.fill = colour::ink})
         .circle({9, 0}, 3.5, {.fill = colour::ink})
         .path("M-9 11 Q0 20 9 11", pen(colour::ink, 3))

@@ -1,0 +1,201 @@
+#include "pages/Calendar.h"
+
+#include <algorithm>
+#include <array>
+#include <functional>
+
+#include "pages/Crayons.h"
+#include "pages/NumberCards.h"
+#include "pages/Ringing.h"
+#include "pages/Sums.h"
+
+namespace volume {
+namespace {
+
+constexpr int week = 7;
+constexpr int weeksShown = 5;
+constexpr Size wallCell{128, 94};
+
+constexpr std::array weekdayNames{"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+constexpr std::array weekdaySigns{"日", "一", "二", "三", "四", "五", "六"};
+
+Node sign(Weekday day, double size, Color color = colour::ink) {
+    return text(weekdaySigns.at(static_cast<int>(day)), size, {size * 1.2, size * 1.2}, color);
+}
+
+/// The dates in their rows and columns, each drawn by `day`.
+Figure dates(const Month& month, const std::function<Figure(int date)>& day) {
+    std::vector<Figure> all(static_cast<std::size_t>(month.first));
+    for (int date = 1; date <= month.days; ++date) all.push_back(day(date));
+    all.resize(std::max(all.size(), std::size_t{week} * weeksShown));
+    return grid(all, week, {0, 0});
+}
+
+Node dayBox(Size size, Color color) {
+    return box(size, {.fill = color, .stroke = lighter(colour::grey, 0.3), .width = 2}, size.height / 10);
+}
+
+/// `content` on a leaf that hangs from two rings, beneath the month's name.
+Figure leaf(const Month& month, const Figure& content, Color paper = colour::white) {
+    const double width = content.size.width;
+    Figure title = Figure(box({width, 56}, {.fill = colour::red}, 12)).add(label(month.name, 38, colour::white));
+    for (const double side : {-0.4, 0.4})
+        title.add(box({16, 40}, solid(colour::grey), 8), {side * width, -20});
+    return framed(column({title, content}, 6), {.fill = paper, .stroke = colour::grey}, 12);
+}
+
+/// A leaf without weekdays, on which the last date stands out.
+Node smallLeaf(const Month& month, Color paper) {
+    const Figure days = dates(month, [&](int date) {
+        return padded(label(std::to_string(date), 24, date == month.days ? colour::red : colour::ink), {40, 42});
+    });
+    return leaf(month, row({days, label(std::to_string(month.days), 72)}, 4), paper).asClip();
+}
+
+/// The month in small, with the days to be counted in blue, and a blank for their number.
+Figure daysToCount(const Month& month, const std::string& words, const std::function<bool(int date)>& counts) {
+    int count = 0;
+    const Figure map = dates(month, [&](int date) {
+        count += counts(date) ? 1 : 0;
+        return dayBox({32, 32}, counts(date) ? colour::blue : colour::white);
+    });
+    return row({map, text(words, 32, {130, 130}), blank(count)}, 8);
+}
+
+Figure leadsTo(const Outing& outing, const Figure& answer) {
+    return row({emoji(outing.glyph, 96), arrow({-26, 0}, {26, 0}, pen(colour::grey)), answer});
+}
+
+Figure weekdayQuestion(const Month& month, const Outing& outing) {
+    return leadsTo(outing, blank(weekdayCard(month.weekdayOf(outing.date))));
+}
+
+Figure weekdayExample(const Month& month, const Outing& outing) {
+    const Node plate = disc(blank(0).size.width, {.fill = lighter(colour::purple), .stroke = colour::purple});
+    return leadsTo(outing, Figure(plate).add(sign(month.weekdayOf(outing.date), 60)));
+}
+
+Figure panel(const std::string& heading, std::vector<Figure> lines, Color color) {
+    lines.insert(lines.begin(), label(heading, 40, darker(color)));
+    return penned(column(lines, 28), color);
+}
+
+}  // namespace
+
+Weekday Month::weekdayOf(int date) const {
+    return static_cast<Weekday>((static_cast<int>(first) + date - 1) % week);
+}
+
+Figure calendar(const Month& month, Size cell) {
+    std::vector<Figure> headings;
+    for (int day = 0; day < week; ++day) {
+        const Color color = day == 0 ? colour::red : colour::ink;
+        headings.push_back(
+            Figure(dayBox({cell.width, 84}, lighter(day == 0 ? colour::red : colour::purple)))
+                .add(sign(static_cast<Weekday>(day), 44, color), {0, -14})
+                .add(label(weekdayNames.at(day), 24, color), {0, 26}));
+    }
+    const Figure days = dates(month, [&](int date) {
+        const bool sunday = month.weekdayOf(date) == Weekday::Sunday;
+        const Node numeral = label(std::to_string(date), cell.height * 0.36, sunday ? colour::red : colour::ink);
+        Figure day = dayBox(cell, sunday ? lighter(colour::red, 0.88) : colour::white);
+        day.add(numeral, {(numeral.size.width - cell.width) / 2 + 4, (numeral.size.height - cell.height) / 2 + 2});
+        const auto outing = std::ranges::find(month.outings, date, &Outing::date);
+        if (outing != month.outings.end()) {
+            const double size = cell.height * 0.7;
+            day.add(emoji(outing->glyph, size), {(cell.width - size) / 2 - 4, (cell.height - size) / 2 - 4});
+        }
+        return day;
+    });
+    return leaf(month, column({row(headings, 0), days}, 0));
+}
+
+int weekdayCard(Weekday day) {
+    constexpr int pastEveryDate = 100;
+    return pastEveryDate + static_cast<int>(day);
+}
+
+Page monthLengthsPage(const std::string& sentence, const std::vector<Month>& months) {
+    const std::vector<Color> colors{colour::green, colour::yellow};
+    const auto shortest = std::ranges::min_element(months, {}, &Month::days);
+    std::vector<Figure> leaves;
+    Moves colouring;
+    int others = 0;
+    for (const Month& month : months) {
+        const int index = &month == &*shortest ? 0 : ++others;
+        const Node sheet = flipbook({smallLeaf(month, colour::white), smallLeaf(month, lighter(colors[0], 0.45)),
+                                     smallLeaf(month, lighter(colors[1], 0.3))});
+        const Node tick = Svg({100, 100}).polyline({{-26, 2}, {-8, 24}, {28, -26}}, pen(colour::red, 12)).picture();
+        const Node tickBox = clip({box({100, 100}, {.fill = colour::white, .stroke = colour::red}, 16), tick.during(1, 1)});
+        leaves.push_back(
+            row({sheet.named(numbered("pbtn", index)), tickBox.lasting(2, {1}).named(numbered("btn", index))}));
+        if (index > 0)
+            colouring = colouring + Moves{tap(numbered("btnC", 31 - month.days)), tap(numbered("pbtn", index))};
+    }
+
+    Page page{.sentence = sentence};
+    page.place(grid(leaves, 3, {56, 50}));
+    const auto marked = [](int days, Color color) {
+        return Figure(disc(104, solid(lighter(color, 0.4)))).add(label(std::to_string(days), 56));
+    };
+    page.place(row({marked(31, colors[0]), palette(colors), marked(30, colors[1])}),
+               {260, layout::tray.y, 600, layout::tray.height});
+    const Moves ticking = addGateCrayon(page, {1280, layout::tray.centre().y}) + Moves{tap("btn0")};
+    page.cheers(colouring + ticking);
+    page.fails(colouring);
+    page.fails(colouring + Moves{tap("pbtn0")} + ticking);
+    return page;
+}
+
+Page countingDaysPage(const std::string& sentence, const Month& month, const std::vector<int>& cards) {
+    const int lead = static_cast<int>(month.first) - 1;
+    const Figure counts = column(
+        {daysToCount(month, "Days in all", [](int) { return true; }),
+         daysToCount(month, "Days in a week", [&](int date) { return (lead + date) / week == 1; }),
+         daysToCount(month, "Sundays", [&](int date) { return month.weekdayOf(date) == Weekday::Sunday; })},
+        36);
+    std::vector<Figure> weekdays;
+    for (const Outing& outing : month.outings)
+        weekdays.push_back(weekdays.empty() ? weekdayExample(month, outing) : weekdayQuestion(month, outing));
+    return cardPage(
+        {.sentence = sentence,
+         .figure = row({penned(counts, colour::teal), calendar(month, wallCell), panel("Weekday", weekdays, colour::purple)}, 20),
+         .cards = {.numbers = cards, .room = doubleTray}});
+}
+
+Page datesPage(const std::string& sentence, const Month& month, const std::vector<int>& cards) {
+    const auto& outings = month.outings;
+    const int asked = static_cast<int>(outings.size()) - 2;
+    std::vector<Figure> days{leadsTo(outings.at(asked), given(outings.at(asked).date))};
+    std::vector<Figure> weekdays{weekdayExample(month, outings.back())};
+    std::vector<int> areaOrder;
+    for (int k = 0; k < asked; k += 2) {
+        days.push_back(leadsTo(outings[k], blank(outings[k].date)));
+        areaOrder.push_back(k);
+    }
+    for (int k = 1; k < asked; k += 2) {
+        weekdays.push_back(weekdayQuestion(month, outings[k]));
+        areaOrder.push_back(k);
+    }
+    return cardPage({.sentence = sentence,
+                     .figure = row({panel("Date", days, colour::teal), calendar(month, {144, 106}),
+                                    panel("Weekday", weekdays, colour::purple)},
+                                   36),
+                     .cards = {.numbers = cards, .areaOrder = areaOrder}});
+}
+
+Page sundaysPage(const std::string& sentence, const Month& month) {
+    Rings rings;
+    std::vector<Figure> items;
+    for (const Outing& outing : month.outings) {
+        items.emplace_back(rings.item(static_cast<int>(items.size()), emoji(outing.glyph, 110),
+                                      month.weekdayOf(outing.date) == Weekday::Sunday));
+    }
+    const auto rowOf = [&](int first, int count) {
+        return row({items.begin() + first, items.begin() + first + count}, 24);
+    };
+    return ringingPage(
+        sentence, row({calendar(month, {144, 106}), column({rowOf(0, 3), rowOf(3, 4), rowOf(7, 3)}, 40)}, 50), rings);
+}
+
+}  // namespace volume

@@ -1,0 +1,148 @@
+#include "pages/DotToDot.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "pages/Crayons.h"
+
+namespace volume {
+namespace {
+
+constexpr std::size_t pointCount = 50;
+constexpr Size drawingSize{layout::work.width, layout::work.height};
+
+/// `half`, whose ends lie on the line of symmetry, and then its reflection. `flip` is -1 across that line.
+std::vector<Point> symmetrical(std::vector<Point> half, Point flip) {
+    for (std::size_t k = half.size() - 2; k > 0; --k) half.push_back({half[k].x * flip.x, half[k].y * flip.y});
+    return half;
+}
+
+/// The corners, and further points wherever the steps are longest.
+std::vector<Point> pointsAlong(const std::vector<Point>& corners) {
+    struct Edge {
+        Point from;
+        Point span;
+        int steps = 1;
+    };
+    std::vector<Edge> edges;
+    edges.reserve(corners.size());
+    for (std::size_t k = 0; k < corners.size(); ++k)
+        edges.push_back({corners[k], corners[(k + 1) % corners.size()] - corners[k]});
+    const auto stepIfParted = [](const Edge& edge) {
+        return std::hypot(edge.span.x, edge.span.y) / (edge.steps + 1);
+    };
+    for (std::size_t count = corners.size(); count < pointCount; ++count)
+        ++std::ranges::max_element(edges, {}, stepIfParted)->steps;
+
+    std::vector<Point> points;
+    for (const auto& [from, span, steps] : edges) {
+        for (int step = 0; step < steps; ++step)
+            points.push_back(from + Point{span.x * step / steps, span.y * step / steps});
+    }
+    return points;
+}
+
+/// Each ten has a colour of its own, which helps to find the next point.
+Node numberedPoint(int number) {
+    const std::vector<Color> tens{colour::green, colour::blue, colour::orange, colour::purple, colour::teal};
+    const Color color = tens.at((number - 1) / 10);
+    return clip({disc(54, {.fill = lighter(color, 0.8), .stroke = color, .width = 3}),
+                 label(std::to_string(number), 32)});
+}
+
+/// Shows nothing on its first frame, where the player stops it.
+Node pulsingHint() {
+    constexpr int period = 30;
+    const Node glow = disc(120, {.fill = colour::yellow})
+                          .keyed({{.frame = 2, .scale = 0.7, .alpha = 1}, {.frame = period, .scale = 1.1, .alpha = 0.3}});
+    return clip({glow.during(2, period)}).lasting(period).untouchable();
+}
+
+Node paintPot(Color color) {
+    const Node pot = Svg({116, 116})
+                         .rect({-56, -56, 112, 112}, {.fill = colour::white, .stroke = colour::grey, .width = 3}, 24)
+                         .path("M-36 -24 L-30 36 Q0 48 30 36 L36 -24 Z", solid(lighter(colour::grey, 0.5)))
+                         .path("M-24 -20 V8 a7 7 0 0 0 14 0 V-4 a7 7 0 0 1 14 0 V20 a7 7 0 0 0 14 0 V-20 Z", {.fill = color})
+                         .ellipse({0, -24}, {72, 28}, solid(color))
+                         .picture();
+    return clip({pot});
+}
+
+/// Gives the moves that try every pot.
+Moves addPaints(Page& page, const DotPicture& picture, const std::vector<Color>& paints) {
+    std::vector<Node> looks{clip()};
+    std::vector<Figure> pots;
+    Moves moves;
+    for (const Color paint : paints) {
+        const std::string name = numbered("btnC", static_cast<int>(pots.size()));
+        looks.push_back(polygon(picture.corners, {.fill = lighter(paint, 0.35)}));
+        pots.emplace_back(paintPot(paint).named(name));
+        moves.push_back(tap(name));
+    }
+    page.add(flipbook(looks).named("mc").at(layout::work.centre()));
+    page.place(row(pots, 24), {1080, layout::tray.y, 400, layout::tray.height});
+    return moves;
+}
+
+}  // namespace
+
+DotPicture dottedRocket() {
+    const std::vector<Point> upperHalf{{-850, 0},    {-730, -60}, {-790, -175}, {-450, -110},
+                                       {-570, -325}, {-330, -325}, {-140, -170}, {300, -170},
+                                       {470, -158},  {610, -125}, {730, -70},   {830, 0}};
+    const Node fittings = Svg(drawingSize)
+                              .path("M-480 -60 Q-600 -50 -700 0 Q-600 50 -480 60 Z", {.fill = colour::orange})
+                              .path("M-480 -30 Q-550 -25 -610 0 Q-550 25 -480 30 Z", {.fill = colour::yellow})
+                              .rect({-480, -76, 60, 152}, solid(colour::grey), 12)
+                              .path("M-100 0 L-200 -24 H-400 V24 H-200 Z", solid(colour::red))
+                              .path("M610 -90 Q575 0 610 90", pen(colour::red, 14))
+                              .circle({370, 0}, 100, {.fill = lighter(colour::blue), .stroke = colour::grey, .width = 16})
+                              .circle({100, 0}, 100, {.fill = lighter(colour::blue), .stroke = colour::grey, .width = 16})
+                              .picture();
+    return {symmetrical(upperHalf, {1, -1}),
+            clip({fittings, emoji("🐱", 140).at({370, 0}), emoji("🐭", 140).at({100, 0}),
+                  emoji("🪐", 130).at({760, -260}), emoji("⭐", 70).at({330, 290}), emoji("⭐", 50).at({720, 250}),
+                  emoji("⭐", 60).at({120, -290})})};
+}
+
+DotPicture dottedBat() {
+    const std::vector<Point> rightHalf{{0, -200},   {66, -205},  {140, -325}, {165, -180}, {160, -80}, {270, -110},
+                                       {380, -205}, {480, -310}, {640, -245}, {770, -120}, {850, 70},  {740, 25},
+                                       {640, 55},   {580, 160},  {480, 105},  {380, 125},  {315, 230}, {230, 175},
+                                       {140, 195},  {90, 285},   {0, 325}};
+    const Node side = Svg(drawingSize)
+                          .path("M465 -255 L325 185 M485 -255 L570 115 M515 -265 L810 35", pen(colour::grey, 4))
+                          .circle({56, -100}, 38, {.fill = colour::white, .stroke = colour::ink})
+                          .circle({48, -96}, 17, {.fill = colour::ink})
+                          .circle({98, -36}, 18, {.fill = lighter(colour::pink, 0.3)})
+                          .polygon({{18, -3}, {32, 22}, {42, -12}}, {.fill = colour::white, .stroke = colour::ink, .width = 3})
+                          .path("M0 0 Q40 -2 62 -28", pen(colour::ink))
+                          .picture();
+    return {symmetrical(rightHalf, {-1, 1}),
+            clip({side, side.mirrored(), emoji("🌙", 110).at({-800, -280}), emoji("⭐", 60).at({760, 260}),
+                  emoji("⭐", 50).at({-660, 280})})};
+}
+
+Page dotToDotPage(const std::string& sentence, const DotPicture& picture, const std::vector<Color>& paints) {
+    Page page{.sentence = sentence, .outlivesRestart = {"mcLight"}};
+    const Moves painting = paints.empty() ? Moves{} : addPaints(page, picture, paints);
+    const Point middle = layout::work.centre();
+    const auto points = pointsAlong(picture.corners);
+    page.add(picture.details.at(middle));
+    // The child's line ends at the last point, so the way from there back to the first is drawn already.
+    page.add(line(middle + points.back(), middle + points.front(), pen(colour::red, 2)));
+    page.add(pulsingHint().named("mcLight").at(middle + points.front()));
+
+    Moves joining = addGateCrayon(page);
+    int number = 0;
+    for (const Point point : points) {
+        const std::string name = numbered("btn", ++number);
+        page.add(numberedPoint(number).named(name).at(middle + point));
+        joining.push_back(tap(name));
+    }
+    page.cheers(joining + painting);
+    page.cheers({});
+    return page;
+}
+
+}  // namespace volume
