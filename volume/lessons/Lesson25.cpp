@@ -23,29 +23,38 @@ Page stickers() {
 }
 
 std::vector<Page> games() {
-const auto pencils = [](int count) { return column({pencilBundles(count), blank(count)}, 24); };
-const auto treats = [](const Things& things) { return column({padded(traysOfTen(things, 74), {0, 530}), blank(things.count)}, 24); };
-const auto beads = [](int count) { return column({abacus(count, 5, 72), blank(count)}, 30); };
-const auto choice = [](const Things& things, const std::vector<int>& numbers) { return NumberChoice{padded(traysOfTen(things, 50, 2), {556, 0}), things.count, numbers}; };
-return {
-cardPage({.sentence = "Each bundle has ten pencils. How many pencils in all?",
- .figure = sheet({pencils(24), pencils(36), pencils(39)}, 3, 24),
- .cards = {.numbers = upTo(20, 39), .room = doubleTray},
- .lookAlikes = {{36, 24, 39}}}),
-cardPage({.sentence = "How many towers of ten? How many loose cubes?",
- .figure = sheet({tensAndOnes(33), tensAndOnes(29), tensAndOnes(36), tensAndOnes(32), tensAndOnes(48)}, 5, 14),
- .cards = {.numbers = upTo(1, 10)},
- .lookAlikes = {{3, 3, 9, 2, 6, 3, 2, 3, 8, 4}}}),
-cardPage({.sentence = "A full box holds ten. How many treats are there?",
- .figure = sheet({treats({19, "🍪"}), treats({16, "🧁"}), treats({25, "🍩"}), treats({30, "🍓"})}, 4),
- .cards = {.numbers = {19, 20, 25, 28, 15, 16, 29, 30}}}),
-ringTheNumberPage("Take the crayon. Count the toys, and ring the number.",
- {choice({23, "🧸"}, {13, 32, 23, 33}), choice({31, "🏀"}, {13, 21, 31, 30}), choice({27, "🚗"}, {17, 27, 26, 37}), choice({34, "🎁"}, {34, 43, 24, 35})}),
-cardPage({.sentence = "A full row has ten beads. How many beads in all?",
- .figure = sheet({beads(35), beads(46)}, 2, 20),
- .cards = {.numbers = {33, 34, 35, 36, 45, 46, 47, 48}}}),
-missingNumbersPage("Follow the road. Which house numbers are missing?", TrailLook::Houses, upTo(16, 30), {24, 21, 17}),
-};
+    const auto pencils = [](int count) { return column({pencilBundles(count), blank(count)}, 24); };
+    const auto treats = [](const Things& things) {
+        return column({padded(traysOfTen(things, 74), {0, 530}), blank(things.count)}, 24);
+    };
+    const auto beads = [](int count) { return column({abacus(count, 5, 72), blank(count)}, 30); };
+    const auto choice = [](const Things& things, const std::vector<int>& numbers) {
+        return NumberChoice{padded(traysOfTen(things, 50, 2), {556, 0}), things.count, numbers};
+    };
+    return {
+        cardPage({.sentence = "Each bundle has ten pencils. How many pencils in all?",
+                  .figure = sheet({pencils(24), pencils(36), pencils(39)}, 3, 24),
+                  .cards = {.numbers = upTo(20, 39), .room = doubleTray},
+                  .lookAlikes = {{36, 24, 39}}}),
+        cardPage({.sentence = "How many towers of ten? How many loose cubes?",
+                  .figure = sheet(
+                      {tensAndOnes(33), tensAndOnes(29), tensAndOnes(36), tensAndOnes(32), tensAndOnes(48)},
+                      5, 14),
+                  .cards = {.numbers = upTo(1, 10)},
+                  .lookAlikes = {{3, 3, 9, 2, 6, 3, 2, 3, 8, 4}}}),
+        cardPage({.sentence = "A full box holds ten. How many treats are there?",
+                  .figure = sheet(
+                      {treats({19, "🍪"}), treats({16, "🧁"}), treats({25, "🍩"}), treats({30, "🍓"})}, 4),
+                  .cards = {.numbers = {19, 20, 25, 28, 15, 16, 29, 30}}}),
+        ringTheNumberPage("Take the crayon. Count the toys, and ring the number.",
+                          {choice({23, "🧸"}, {13, 32, 23, 33}), choice({31, "🏀"}, {13, 21, 31, 30}),
+                           choice({27, "🚗"}, {17, 27, 26, 37}), choice({34, "🎁"}, {34, 43, 24, 35})}),
+        cardPage({.sentence = "A full row has ten beads. How many beads in all?",
+                  .figure = sheet({beads(35), beads(46)}, 2, 20),
+                  .cards = {.numbers = {33, 34, 35, 36, 45, 46, 47, 48}}}),
+        missingNumbersPage("Follow the road. Which house numbers are missing?", TrailLook::Houses,
+                           upTo(16, 30), {24, 21, 17}),
+    };
 }
 
 std::vector<Page> practice() {

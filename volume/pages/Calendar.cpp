@@ -38,7 +38,8 @@ Node dayBox(Size size, Color color) {
 /// `content` on a leaf that hangs from two rings, beneath the month's name.
 Figure leaf(const Month& month, const Figure& content, Color paper = colour::white) {
     const double width = content.size.width;
-    Figure title = Figure(box({width, 56}, {.fill = colour::red}, 12)).add(label(month.name, 38, colour::white));
+    Figure title =
+        Figure(box({width, 56}, {.fill = colour::red}, 12)).add(label(month.name, 38, colour::white));
     for (const double side : {-0.4, 0.4})
         title.add(box({16, 40}, solid(colour::grey), 8), {side * width, -20});
     return framed(column({title, content}, 6), {.fill = paper, .stroke = colour::grey}, 12);
@@ -47,13 +48,15 @@ Figure leaf(const Month& month, const Figure& content, Color paper = colour::whi
 /// A leaf without weekdays, on which the last date stands out.
 Node smallLeaf(const Month& month, Color paper) {
     const Figure days = dates(month, [&](int date) {
-        return padded(label(std::to_string(date), 24, date == month.days ? colour::red : colour::ink), {40, 42});
+        return padded(label(std::to_string(date), 24, date == month.days ? colour::red : colour::ink),
+                      {40, 42});
     });
     return leaf(month, row({days, label(std::to_string(month.days), 72)}, 4), paper).asClip();
 }
 
 /// The month in small, with the days to be counted in blue, and a blank for their number.
-Figure daysToCount(const Month& month, const std::string& words, const std::function<bool(int date)>& counts) {
+Figure daysToCount(const Month& month, const std::string& words,
+                   const std::function<bool(int date)>& counts) {
     int count = 0;
     const Figure map = dates(month, [&](int date) {
         count += counts(date) ? 1 : 0;
@@ -90,16 +93,17 @@ Figure calendar(const Month& month, Size cell) {
     std::vector<Figure> headings;
     for (int day = 0; day < week; ++day) {
         const Color color = day == 0 ? colour::red : colour::ink;
-        headings.push_back(
-            Figure(dayBox({cell.width, 84}, lighter(day == 0 ? colour::red : colour::purple)))
-                .add(sign(static_cast<Weekday>(day), 44, color), {0, -14})
-                .add(label(weekdayNames.at(day), 24, color), {0, 26}));
+        headings.push_back(Figure(dayBox({cell.width, 84}, lighter(day == 0 ? colour::red : colour::purple)))
+                               .add(sign(static_cast<Weekday>(day), 44, color), {0, -14})
+                               .add(label(weekdayNames.at(day), 24, color), {0, 26}));
     }
     const Figure days = dates(month, [&](int date) {
         const bool sunday = month.weekdayOf(date) == Weekday::Sunday;
-        const Node numeral = label(std::to_string(date), cell.height * 0.36, sunday ? colour::red : colour::ink);
+        const Node numeral =
+            label(std::to_string(date), cell.height * 0.36, sunday ? colour::red : colour::ink);
         Figure day = dayBox(cell, sunday ? lighter(colour::red, 0.88) : colour::white);
-        day.add(numeral, {(numeral.size.width - cell.width) / 2 + 4, (numeral.size.height - cell.height) / 2 + 2});
+        day.add(numeral,
+                {(numeral.size.width - cell.width) / 2 + 4, (numeral.size.height - cell.height) / 2 + 2});
         const auto outing = std::ranges::find(month.outings, date, &Outing::date);
         if (outing != month.outings.end()) {
             const double size = cell.height * 0.7;
@@ -123,14 +127,18 @@ Page monthLengthsPage(const std::string& sentence, const std::vector<Month>& mon
     int others = 0;
     for (const Month& month : months) {
         const int index = &month == &*shortest ? 0 : ++others;
-        const Node sheet = flipbook({smallLeaf(month, colour::white), smallLeaf(month, lighter(colors[0], 0.45)),
-                                     smallLeaf(month, lighter(colors[1], 0.3))});
-        const Node tick = Svg({100, 100}).polyline({{-26, 2}, {-8, 24}, {28, -26}}, pen(colour::red, 12)).picture();
-        const Node tickBox = clip({box({100, 100}, {.fill = colour::white, .stroke = colour::red}, 16), tick.during(1, 1)});
-        leaves.push_back(
-            row({sheet.named(numbered("pbtn", index)), tickBox.lasting(2, {1}).named(numbered("btn", index))}));
+        const Node sheet =
+            flipbook({smallLeaf(month, colour::white), smallLeaf(month, lighter(colors[0], 0.45)),
+                      smallLeaf(month, lighter(colors[1], 0.3))});
+        const Node tick =
+            Svg({100, 100}).polyline({{-26, 2}, {-8, 24}, {28, -26}}, pen(colour::red, 12)).picture();
+        const Node tickBox =
+            clip({box({100, 100}, {.fill = colour::white, .stroke = colour::red}, 16), tick.during(1, 1)});
+        leaves.push_back(row(
+            {sheet.named(numbered("pbtn", index)), tickBox.lasting(2, {1}).named(numbered("btn", index))}));
         if (index > 0)
-            colouring = colouring + Moves{tap(numbered("btnC", 31 - month.days)), tap(numbered("pbtn", index))};
+            colouring =
+                colouring + Moves{tap(numbered("btnC", 31 - month.days)), tap(numbered("pbtn", index))};
     }
 
     Page page{.sentence = sentence};
@@ -157,10 +165,11 @@ Page countingDaysPage(const std::string& sentence, const Month& month, const std
     std::vector<Figure> weekdays;
     for (const Outing& outing : month.outings)
         weekdays.push_back(weekdays.empty() ? weekdayExample(month, outing) : weekdayQuestion(month, outing));
-    return cardPage(
-        {.sentence = sentence,
-         .figure = row({penned(counts, colour::teal), calendar(month, wallCell), panel("Weekday", weekdays, colour::purple)}, 20),
-         .cards = {.numbers = cards, .room = doubleTray}});
+    return cardPage({.sentence = sentence,
+                     .figure = row({penned(counts, colour::teal), calendar(month, wallCell),
+                                    panel("Weekday", weekdays, colour::purple)},
+                                   20),
+                     .cards = {.numbers = cards, .room = doubleTray}});
 }
 
 Page datesPage(const std::string& sentence, const Month& month, const std::vector<int>& cards) {
@@ -195,7 +204,8 @@ Page sundaysPage(const std::string& sentence, const Month& month) {
         return row({items.begin() + first, items.begin() + first + count}, 24);
     };
     return ringingPage(
-        sentence, row({calendar(month, {144, 106}), column({rowOf(0, 3), rowOf(3, 4), rowOf(7, 3)}, 40)}, 50), rings);
+        sentence, row({calendar(month, {144, 106}), column({rowOf(0, 3), rowOf(3, 4), rowOf(7, 3)}, 40)}, 50),
+        rings);
 }
 
 }  // namespace volume

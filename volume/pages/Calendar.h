@@ -35,8 +35,8 @@ int weekdayCard(Weekday day);
 /// Months to colour by whether they have 31 days or 30. The one that has fewer stays blank, and is ticked.
 Page monthLengthsPage(const std::string& sentence, const std::vector<Month>& months);
 
-/// Asks for the days of the month, the days of a week and the Sundays, then for the weekday of each outing but
-/// the first, which is the example.
+/// Asks for the days of the month, the days of a week and the Sundays, then for the weekday of each outing
+/// but the first, which is the example.
 Page countingDaysPage(const std::string& sentence, const Month& month, const std::vector<int>& cards);
 
 /// Asks for the date and the weekday of the outings by turns. The last two are the examples.

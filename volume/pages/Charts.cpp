@@ -20,7 +20,8 @@ struct Chart {
     Size size() const { return {cell.width * static_cast<double>(kinds.size()), cell.height * levels}; }
     /// `level` counts from 1, at the bottom.
     Point place(int kind, double level) const {
-        return {cell.width * (kind + 0.5) - size().width / 2, size().height / 2 - cell.height * (level - 0.5)};
+        return {cell.width * (kind + 0.5) - size().width / 2,
+                size().height / 2 - cell.height * (level - 0.5)};
     }
 
     /// The lines and the scale.
@@ -39,7 +40,8 @@ struct Chart {
 
     Node bar(int kind, const Paint& paint) const {
         const int count = kinds[kind].count;
-        return clip({box({cell.width * 0.66, cell.height * count}, paint, 8)}).at(place(kind, (count + 1) / 2.0));
+        return clip({box({cell.width * 0.66, cell.height * count}, paint, 8)})
+            .at(place(kind, (count + 1) / 2.0));
     }
 
     Figure stack(int kind) const {
@@ -68,13 +70,14 @@ Node heap(const std::vector<Things>& kinds) {
 }
 
 Node chartButton() {
-    return swaying(clip({disc(124, {.fill = colour::cream, .stroke = colour::orange, .width = 6}), emoji("📊", 80)}));
+    return swaying(
+        clip({disc(124, {.fill = colour::cream, .stroke = colour::orange, .width = 6}), emoji("📊", 80)}));
 }
 
 }  // namespace
 
 Figure pictureChart(const std::vector<Things>& kinds) {
-    const std::vector<Color> colors{colour::yellow, colour::pink, colour::blue,
+    const std::vector<Color> colors{colour::yellow, colour::pink,  colour::blue,
                                     colour::orange, colour::green, colour::purple};
     const Chart chart{kinds, std::ranges::max(kinds, {}, &Things::count).count, {250, 84}};
     Figure picture = chart.paper();
@@ -86,7 +89,8 @@ Figure pictureChart(const std::vector<Things>& kinds) {
     return column({picture, row(blanks, 0)});
 }
 
-Page chartMakingPage(const std::string& sentence, const std::vector<Things>& left, const std::vector<Things>& right) {
+Page chartMakingPage(const std::string& sentence, const std::vector<Things>& left,
+                     const std::vector<Things>& right) {
     const std::vector<Color> colors{colour::red, colour::yellow, colour::blue, colour::green};
     Page page{.sentence = sentence};
     std::vector<Figure> sides;

@@ -14,6 +14,7 @@ Figure pictureChart(const std::vector<Things>& kinds);
 
 /// Free play: two jumbled heaps of three kinds. The button beneath each sorts it into a chart, whose bars are
 /// to be coloured.
-Page chartMakingPage(const std::string& sentence, const std::vector<Things>& left, const std::vector<Things>& right);
+Page chartMakingPage(const std::string& sentence, const std::vector<Things>& left,
+                     const std::vector<Things>& right);
 
 }  // namespace volume

@@ -13,7 +13,8 @@ constexpr Size drawingSize{layout::work.width, layout::work.height};
 
 /// `half`, whose ends lie on the line of symmetry, and then its reflection. `flip` is -1 across that line.
 std::vector<Point> symmetrical(std::vector<Point> half, Point flip) {
-    for (std::size_t k = half.size() - 2; k > 0; --k) half.push_back({half[k].x * flip.x, half[k].y * flip.y});
+    for (std::size_t k = half.size() - 2; k > 0; --k)
+        half.push_back({half[k].x * flip.x, half[k].y * flip.y});
     return half;
 }
 
@@ -53,18 +54,21 @@ Node numberedPoint(int number) {
 /// Shows nothing on its first frame, where the player stops it.
 Node pulsingHint() {
     constexpr int period = 30;
-    const Node glow = disc(120, {.fill = colour::yellow})
-                          .keyed({{.frame = 2, .scale = 0.7, .alpha = 1}, {.frame = period, .scale = 1.1, .alpha = 0.3}});
+    const Node glow =
+        disc(120, {.fill = colour::yellow})
+            .keyed({{.frame = 2, .scale = 0.7, .alpha = 1}, {.frame = period, .scale = 1.1, .alpha = 0.3}});
     return clip({glow.during(2, period)}).lasting(period).untouchable();
 }
 
 Node paintPot(Color color) {
-    const Node pot = Svg({116, 116})
-                         .rect({-56, -56, 112, 112}, {.fill = colour::white, .stroke = colour::grey, .width = 3}, 24)
-                         .path("M-36 -24 L-30 36 Q0 48 30 36 L36 -24 Z", solid(lighter(colour::grey, 0.5)))
-                         .path("M-24 -20 V8 a7 7 0 0 0 14 0 V-4 a7 7 0 0 1 14 0 V20 a7 7 0 0 0 14 0 V-20 Z", {.fill = color})
-                         .ellipse({0, -24}, {72, 28}, solid(color))
-                         .picture();
+    const Node pot =
+        Svg({116, 116})
+            .rect({-56, -56, 112, 112}, {.fill = colour::white, .stroke = colour::grey, .width = 3}, 24)
+            .path("M-36 -24 L-30 36 Q0 48 30 36 L36 -24 Z", solid(lighter(colour::grey, 0.5)))
+            .path("M-24 -20 V8 a7 7 0 0 0 14 0 V-4 a7 7 0 0 1 14 0 V20 a7 7 0 0 0 14 0 V-20 Z",
+                  {.fill = color})
+            .ellipse({0, -24}, {72, 28}, solid(color))
+            .picture();
     return clip({pot});
 }
 
@@ -87,37 +91,40 @@ Moves addPaints(Page& page, const DotPicture& picture, const std::vector<Color>&
 }  // namespace
 
 DotPicture dottedRocket() {
-    const std::vector<Point> upperHalf{{-850, 0},    {-730, -60}, {-790, -175}, {-450, -110},
+    const std::vector<Point> upperHalf{{-850, 0},    {-730, -60},  {-790, -175}, {-450, -110},
                                        {-570, -325}, {-330, -325}, {-140, -170}, {300, -170},
-                                       {470, -158},  {610, -125}, {730, -70},   {830, 0}};
-    const Node fittings = Svg(drawingSize)
-                              .path("M-480 -60 Q-600 -50 -700 0 Q-600 50 -480 60 Z", {.fill = colour::orange})
-                              .path("M-480 -30 Q-550 -25 -610 0 Q-550 25 -480 30 Z", {.fill = colour::yellow})
-                              .rect({-480, -76, 60, 152}, solid(colour::grey), 12)
-                              .path("M-100 0 L-200 -24 H-400 V24 H-200 Z", solid(colour::red))
-                              .path("M610 -90 Q575 0 610 90", pen(colour::red, 14))
-                              .circle({370, 0}, 100, {.fill = lighter(colour::blue), .stroke = colour::grey, .width = 16})
-                              .circle({100, 0}, 100, {.fill = lighter(colour::blue), .stroke = colour::grey, .width = 16})
-                              .picture();
+                                       {470, -158},  {610, -125},  {730, -70},   {830, 0}};
+    const Node fittings =
+        Svg(drawingSize)
+            .path("M-480 -60 Q-600 -50 -700 0 Q-600 50 -480 60 Z", {.fill = colour::orange})
+            .path("M-480 -30 Q-550 -25 -610 0 Q-550 25 -480 30 Z", {.fill = colour::yellow})
+            .rect({-480, -76, 60, 152}, solid(colour::grey), 12)
+            .path("M-100 0 L-200 -24 H-400 V24 H-200 Z", solid(colour::red))
+            .path("M610 -90 Q575 0 610 90", pen(colour::red, 14))
+            .circle({370, 0}, 100, {.fill = lighter(colour::blue), .stroke = colour::grey, .width = 16})
+            .circle({100, 0}, 100, {.fill = lighter(colour::blue), .stroke = colour::grey, .width = 16})
+            .picture();
     return {symmetrical(upperHalf, {1, -1}),
             clip({fittings, emoji("🐱", 140).at({370, 0}), emoji("🐭", 140).at({100, 0}),
-                  emoji("🪐", 130).at({760, -260}), emoji("⭐", 70).at({330, 290}), emoji("⭐", 50).at({720, 250}),
-                  emoji("⭐", 60).at({120, -290})})};
+                  emoji("🪐", 130).at({760, -260}), emoji("⭐", 70).at({330, 290}),
+                  emoji("⭐", 50).at({720, 250}), emoji("⭐", 60).at({120, -290})})};
 }
 
 DotPicture dottedBat() {
-    const std::vector<Point> rightHalf{{0, -200},   {66, -205},  {140, -325}, {165, -180}, {160, -80}, {270, -110},
-                                       {380, -205}, {480, -310}, {640, -245}, {770, -120}, {850, 70},  {740, 25},
-                                       {640, 55},   {580, 160},  {480, 105},  {380, 125},  {315, 230}, {230, 175},
-                                       {140, 195},  {90, 285},   {0, 325}};
-    const Node side = Svg(drawingSize)
-                          .path("M465 -255 L325 185 M485 -255 L570 115 M515 -265 L810 35", pen(colour::grey, 4))
-                          .circle({56, -100}, 38, {.fill = colour::white, .stroke = colour::ink})
-                          .circle({48, -96}, 17, {.fill = colour::ink})
-                          .circle({98, -36}, 18, {.fill = lighter(colour::pink, 0.3)})
-                          .polygon({{18, -3}, {32, 22}, {42, -12}}, {.fill = colour::white, .stroke = colour::ink, .width = 3})
-                          .path("M0 0 Q40 -2 62 -28", pen(colour::ink))
-                          .picture();
+    const std::vector<Point> rightHalf{
+        {0, -200},   {66, -205},  {140, -325}, {165, -180}, {160, -80}, {270, -110}, {380, -205},
+        {480, -310}, {640, -245}, {770, -120}, {850, 70},   {740, 25},  {640, 55},   {580, 160},
+        {480, 105},  {380, 125},  {315, 230},  {230, 175},  {140, 195}, {90, 285},   {0, 325}};
+    const Node side =
+        Svg(drawingSize)
+            .path("M465 -255 L325 185 M485 -255 L570 115 M515 -265 L810 35", pen(colour::grey, 4))
+            .circle({56, -100}, 38, {.fill = colour::white, .stroke = colour::ink})
+            .circle({48, -96}, 17, {.fill = colour::ink})
+            .circle({98, -36}, 18, {.fill = lighter(colour::pink, 0.3)})
+            .polygon({{18, -3}, {32, 22}, {42, -12}},
+                     {.fill = colour::white, .stroke = colour::ink, .width = 3})
+            .path("M0 0 Q40 -2 62 -28", pen(colour::ink))
+            .picture();
     return {symmetrical(rightHalf, {-1, 1}),
             clip({side, side.mirrored(), emoji("🌙", 110).at({-800, -280}), emoji("⭐", 60).at({760, 260}),
                   emoji("⭐", 50).at({-660, 280})})};

@@ -19,6 +19,7 @@ DotPicture dottedRocket();
 DotPicture dottedBat();
 
 /// With `paints`, a pot of each stands in the tray and fills the picture with its colour.
-Page dotToDotPage(const std::string& sentence, const DotPicture& picture, const std::vector<Color>& paints = {});
+Page dotToDotPage(const std::string& sentence, const DotPicture& picture,
+                  const std::vector<Color>& paints = {});
 
 }  // namespace volume

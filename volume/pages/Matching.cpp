@@ -39,7 +39,8 @@ Node rod(int length, const Paint& paint) {
 Page matchingPage(const std::string& sentence, const std::vector<LinkItem>& targets,
                   const std::vector<LinkItem>& pieces) {
     Size pieceSize{200, 130};
-    for (const LinkItem& piece : pieces) pieceSize.width = std::max(pieceSize.width, piece.face.size.width + 20);
+    for (const LinkItem& piece : pieces)
+        pieceSize.width = std::max(pieceSize.width, piece.face.size.width + 20);
     const Node place = clip({box({pieceSize.width + 16, pieceSize.height + 16}, slot)});
     Page page{.sentence = sentence};
     std::vector<Figure> places;

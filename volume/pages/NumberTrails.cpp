@@ -61,8 +61,9 @@ Figure trail(TrailLook look, const std::vector<Figure>& stops) {
         const Point from = places[k - 1];
         const Point to = places[k];
         const double bulge = k % columns != 0 ? from.x : std::copysign(trailSize.width / 2 + 2, from.x);
-        ground.path("M" + decimal(from.x) + ' ' + decimal(from.y) + " C" + decimal(bulge) + ' ' + decimal(from.y) +
-                        ' ' + decimal(bulge) + ' ' + decimal(to.y) + ' ' + decimal(to.x) + ' ' + decimal(to.y),
+        ground.path("M" + decimal(from.x) + ' ' + decimal(from.y) + " C" + decimal(bulge) + ' ' +
+                        decimal(from.y) + ' ' + decimal(bulge) + ' ' + decimal(to.y) + ' ' + decimal(to.x) +
+                        ' ' + decimal(to.y),
                     way);
     }
     Figure whole = ground.picture();
@@ -73,7 +74,10 @@ Figure trail(TrailLook look, const std::vector<Figure>& stops) {
         const bool turns = k % columns == 0;
         const double x = turns ? std::copysign(trailSize.width / 2 - 40, from.x) : (from.x + places[k].x) / 2;
         const Node pointer = polygon({{-9, -14}, {11, 0}, {-9, 14}}, {.fill = colour::ink});
-        whole.add(pointer.turned(turns ? 90 : from.x < places[k].x ? 0 : 180), {x, (from.y + places[k].y) / 2});
+        whole.add(pointer.turned(turns                  ? 90
+                                 : from.x < places[k].x ? 0
+                                                        : 180),
+                  {x, (from.y + places[k].y) / 2});
     }
     return whole;
 }
@@ -102,7 +106,8 @@ Page missingNumbersPage(const std::string& sentence, TrailLook look, const std::
     for (const int number : numbers) {
         const auto gap = std::ranges::find(missing, number);
         if (gap == missing.end()) {
-            stops.push_back(Figure(box({100, 92}, {.fill = colour::white}, 12)).add(label(std::to_string(number))));
+            stops.push_back(
+                Figure(box({100, 92}, {.fill = colour::white}, 12)).add(label(std::to_string(number))));
         } else {
             stops.push_back(blank(number));
             cards.areaOrder.push_back(static_cast<int>(gap - missing.begin()));

@@ -13,7 +13,8 @@ Node Rings::item(int index, const Figure& face, bool wanted) {
 
     const Size size{face.size.width + 40, face.size.height + 40};
     const double radius = std::min({size.width / 2, size.height / 2, 80.0});
-    const Node plate = box(size, {.fill = colour::white, .stroke = lighter(colour::grey, 0.4), .width = 3}, radius);
+    const Node plate =
+        box(size, {.fill = colour::white, .stroke = lighter(colour::grey, 0.4), .width = 3}, radius);
     return clip({plate, face.asClip(), box(size, pen(colour::red, 10), radius).during(1, 1)})
         .lasting(2, {1})
         .named(name);
@@ -39,8 +40,8 @@ Page ringTheNumberPage(const std::string& sentence, const std::vector<NumberChoi
     for (const NumberChoice& question : questions) {
         std::vector<Figure> choices;
         for (const int number : question.numbers) {
-            choices.emplace_back(
-                rings.item(index++, padded(label(std::to_string(number), 60), {90, 90}), number == question.count));
+            choices.emplace_back(rings.item(index++, padded(label(std::to_string(number), 60), {90, 90}),
+                                            number == question.count));
         }
         asked.push_back(row({question.picture, grid(choices, 2, {16, 16})}, 16));
     }

@@ -21,11 +21,12 @@ Color purseColour(std::size_t index) {
 Figure turnedCoins(const Money& money) {
     std::vector<Figure> kinds;
     for (const int value : {1, 5, 10}) {
-        kinds.push_back(
-            penned(padded(row({coin(value, 170), label("="), coinBack(value, 170)}), {440, 180}), colour::teal));
+        kinds.push_back(penned(padded(row({coin(value, 170), label("="), coinBack(value, 170)}), {440, 180}),
+                               colour::teal));
     }
     std::vector<Figure> asked;
-    for (const int value : money) asked.push_back(column({padded(coinBack(value, 230), {230, 230}), blank(value)}, 24));
+    for (const int value : money)
+        asked.push_back(column({padded(coinBack(value, 230), {230, 230}), blank(value)}, 24));
     return column({row(kinds, 60), sheet(asked, static_cast<int>(asked.size()))}, 50);
 }
 
@@ -33,8 +34,8 @@ Figure pursesToCount(const std::vector<Money>& purses) {
     std::vector<Figure> asked;
     asked.reserve(purses.size());
     for (const Money& money : purses) {
-        asked.push_back(
-            column({purse(money, purseColour(asked.size()), {.size = 144, .perRow = 3}), blank(worth(money))}, 36));
+        asked.push_back(column(
+            {purse(money, purseColour(asked.size()), {.size = 144, .perRow = 3}), blank(worth(money))}, 36));
     }
     return sheet(asked, static_cast<int>(asked.size()), 24);
 }
@@ -44,7 +45,9 @@ Counted paidFor(const std::string& glyph, const Money& money) {
     return {penned(row({emoji(glyph, 128), price}, 6)), worth(money)};
 }
 
-LinkItem toyItem(int index, const std::string& glyph, int price) { return {index, priced(glyph, price, 190), price}; }
+LinkItem toyItem(int index, const std::string& glyph, int price) {
+    return {index, priced(glyph, price, 190), price};
+}
 
 LinkItem coinsItem(int index, const Money& money, double size) {
     return {index, coins(money, {.size = size, .perRow = money.size() == 4 ? 2 : 3}), worth(money)};
@@ -62,7 +65,8 @@ Page pursesOfPage(const std::string& sentence, int amount, const std::vector<Mon
         items.emplace_back(rings.item(wanted ? right++ : wrong++, padded(face, {400, 0}), wanted));
     }
     const auto third = items.begin() + 3;
-    return ringingPage(sentence, column({row({items.begin(), third}, 110), row({third, items.end()}, 110)}, 16), rings);
+    return ringingPage(sentence,
+                       column({row({items.begin(), third}, 110), row({third, items.end()}, 110)}, 16), rings);
 }
 
 }  // namespace volume

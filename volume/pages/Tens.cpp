@@ -26,7 +26,8 @@ Figure bundle() {
 /// Cubes in stacks of `height`, built from the bottom up.
 Figure cubes(int count, int height, Color color) {
     constexpr double side = 40;
-    const Node cube = box({side, side}, {.fill = lighter(color, 0.25), .stroke = darker(color), .width = 3}, 6);
+    const Node cube =
+        box({side, side}, {.fill = lighter(color, 0.25), .stroke = darker(color), .width = 3}, 6);
     const double gap = height == 10 ? -1 : 10;
     std::vector<Figure> stacks;
     for (int left = count; left > 0; left -= height) {
@@ -74,7 +75,8 @@ Figure abacus(int count, int wires, double bead) {
     for (const Point wire : cells(Rect::centred(inside), 1, wires)) {
         picture.polyline({{-inside.width / 2, wire.y}, {inside.width / 2, wire.y}}, pen(colour::grey, 4));
         for (int k = 0; k < 10 && left > 0; ++k, --left) {
-            picture.circle({bead * (k - 4.8), wire.y}, bead / 2 - 2, solid(k < 5 ? colour::red : colour::yellow));
+            picture.circle({bead * (k - 4.8), wire.y}, bead / 2 - 2,
+                           solid(k < 5 ? colour::red : colour::yellow));
         }
     }
     return picture.picture();
