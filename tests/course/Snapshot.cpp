@@ -21,7 +21,8 @@ std::string looksOf(const Node& node) {
 
 void addPicture(const Node& node, Snapshot& picture) {
     if (!node.isShown()) return;
-    std::string line = std::to_string(node.id()) + looksOf(node);
+    std::string line =
+        std::to_string(node.id()) + " layer " + std::to_string(node.parent()->indexOf(node)) + looksOf(node);
     if (const auto* clip = dynamic_cast<const Clip*>(&node)) {
         line += " frame " + std::to_string(clip->currentFrame()) + (clip->isPlaying() ? " playing" : "");
         for (const auto& child : clip->children()) addPicture(*child, picture);

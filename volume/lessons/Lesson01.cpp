@@ -1,21 +1,42 @@
 #include "lessons/Lessons.h"
+#include "pages/Mosaics.h"
+#include "pages/Scenes.h"
+#include "pages/Stickers.h"
 
 namespace volume {
 namespace {
 
 Page scene() {
-    // to come
-    return {};
+    return scenePage({.sentence = "Look! Every shape finds the place where it fits.",
+                      .children = {assembling(houseMosaic()).at(midScene)},
+                      .intro = Page::Intro::Cued,
+                      .board = true});
 }
 
 Page exploration() {
-    // to come
-    return {};
+    Scene scene{.sentence = "Tap each shape, and watch it find its place.",
+                .children = {outlined(houseMosaic()).at(midScene)},
+                .intro = Page::Intro::Cued,
+                .board = true};
+    int number = 0;
+    for (const Tile& tile : houseMosaic()) {
+        const Node shape = tile.filled().at({});
+        scene.buttons.push_back(shape.scaled(84 / largest({shape, space({0, shape.size.width})}).height)
+                                    .named(numbered("a", ++number)));
+        const Node flying = shape.during(2, 16).keyed({{.frame = 2, .x = tile.place.x, .y = 400, .alpha = 0},
+                                                       {.frame = 16, .y = tile.place.y, .alpha = 1}});
+        scene.children.push_back(onDemand(clip({flying}).lasting(16).cueing(16, chimeSound()))
+                                     .named(numbered("b", number))
+                                     .at(midScene));
+    }
+    return explorationPage(scene);
 }
 
 Page stickers() {
-    // to come
-    return {};
+    std::vector<Node> shapes;
+    for (const Tile& tile : houseMosaic()) shapes.push_back(tile.filled());
+    return stickerBoard(
+        {.count = 8, .landscape = Landscape::Room, .drawn = shapes, .task = "build with the shapes."});
 }
 
 std::vector<Page> games() {

@@ -1,21 +1,63 @@
+#include <array>
+
 #include "lessons/Lessons.h"
+#include "pages/Mosaics.h"
+#include "pages/NumberCards.h"
+#include "pages/Scenes.h"
+#include "pages/Stickers.h"
 
 namespace volume {
 namespace {
 
 Page scene() {
-    // to come
-    return {};
+    const Paint wicker{.fill = lighter(colour::brown, 0.6), .stroke = colour::brown, .width = 10};
+    const Node baskets =
+        clip({box({680, 220}, wicker, 60).at({-420, 200}), box({680, 220}, wicker, 60).at({420, 200})});
+    const std::vector<const char*> things{"🍎", "🧸", "🚗", "🍌", "⚽", "🍇", "🍐", "🥁"};
+    const std::vector<double> ends{-660, 180, 340, -500, 500, -340, -180, 660};
+    std::vector<Journey> journeys;
+    for (const Point start : cells({-760, -160, 1520, 0}, 8, 1)) {
+        journeys.push_back({emoji(things[journeys.size()], 140), start, {ends[journeys.size()], 200}});
+    }
+    return scenePage({.sentence = "Tidy up! Fruit goes in one basket, and toys in the other.",
+                      .children = {gathering(journeys, baskets).at(midScene)}});
 }
 
 Page exploration() {
-    // to come
-    return {};
+    // The bits of a shape's number say whether it is blue, round and small.
+    const auto shape = [](int bits) {
+        const Color color = bits & 1 ? colour::blue : colour::red;
+        const double size = bits & 4 ? 100 : 200;
+        return (bits & 2 ? roundTile(size, color) : rectangleTile({size, size}, color)).filled();
+    };
+    const auto sortedBy = [&](int bit) {
+        std::array<std::vector<Figure>, 2> sides;
+        for (const int bits : upTo(0, 7))
+            sides.at(bits & bit ? 1 : 0).push_back(padded(shape(bits), {200, 200}));
+        return row(onPlates({grid(sides[0], 2), grid(sides[1], 2)}, 50), 200).asClip();
+    };
+    const Node mixed =
+        grid({shape(0), shape(7), shape(3), shape(4), shape(5), shape(2), shape(6), shape(1)}, 4, {90, 70})
+            .asClip();
+    const Node sorter = flipbook({mixed, sortedBy(1), sortedBy(2), sortedBy(4)})
+                            .cueing(2, spoken("By colour."))
+                            .cueing(3, spoken("By shape."))
+                            .cueing(4, spoken("By size."));
+    return explorationPage(
+        {.sentence = "Tap a button to sort by colour, by shape or by size.",
+         .children = {sorter.named("mc").at(midScene)},
+         .buttons = {picture("a1", "🎨"), row({shape(4), shape(6)}).asClip().scaled(0.6).named("a2"),
+                     row({shape(3), shape(7)}).asClip().scaled(0.4).named("a3")},
+         .intro = Page::Intro::Cued,
+         .board = true});
 }
 
 Page stickers() {
-    // to come
-    return {};
+    return stickerBoard({.count = 15,
+                         .own = "🍎 🧸 🍌 🚗 🍓 ⚽ 🍐 🥁 🍇 👕 👖 🧢 🧦 🧺 📦",
+                         .landscape = Landscape::Room,
+                         .copyScale = 1.5,
+                         .task = "put the stickers into groups."});
 }
 
 std::vector<Page> games() {

@@ -1,21 +1,37 @@
 #include "lessons/Lessons.h"
+#include "pages/Scenes.h"
+#include "pages/Stickers.h"
 
 namespace volume {
 namespace {
 
 Page scene() {
-    // to come
-    return {};
+    std::vector<Figure> body{emoji("😊", 190)};
+    for (int k = 0; k < 8; ++k) body.emplace_back(disc(160, solid(k % 2 == 0 ? colour::red : colour::blue)));
+    return scenePage({.sentence = "The caterpillar grows. Red, blue, red, blue. What is next?",
+                      .children = {appearing(row(body, -8), 20).at(onTheGround)}});
 }
 
 Page exploration() {
-    // to come
-    return {};
+    const std::vector<std::vector<const char*>> patterns{{"🌷", "🌼"}, {"🐞", "🐞", "🦋"}, {"🍓", "🍐", "🍇"}};
+    Scene scene{.sentence = "What comes next in each row? Tap the eyes to see.",
+                .buttons = {picture("btnT0", "👀")},
+                .board = true};
+    int index = 0;
+    for (const Point place : cells({200, 190, 1520, 690}, 7, 3)) {
+        const auto& pattern = patterns[index / 7];
+        const Node thing = emoji(pattern[index % 7 % pattern.size()], 160);
+        const Node cell = flipbook({index % 7 < 5 ? thing : caption("?", 100), thing});
+        scene.children.push_back(
+            (index == 0 ? cell.cueing(2, chimeSound()) : cell).named(numbered("mc", index)).at(place));
+        ++index;
+    }
+    return explorationPage(scene);
 }
 
 Page stickers() {
-    // to come
-    return {};
+    return stickerBoard(
+        {.count = 2, .own = "🌷 🌼", .landscape = Landscape::Meadow, .task = "make a pattern of flowers."});
 }
 
 std::vector<Page> games() {

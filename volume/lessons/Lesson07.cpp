@@ -1,21 +1,22 @@
 #include "lessons/Lessons.h"
+#include "pages/Scenes.h"
+#include "pages/Stickers.h"
 
 namespace volume {
 namespace {
 
 Page scene() {
-    // to come
-    return {};
+    return slideApartPage("Tap the numbers, and watch 5 part into two groups.", {"🦀", "⭐", "🐠", "🥥"},
+                          false);
 }
 
 Page exploration() {
-    // to come
-    return {};
+    return slideApartPage("Tap the numbers to find four ways of making 5.", {"🍉", "🐢", "⛵", "🐬"}, true);
 }
 
 Page stickers() {
-    // to come
-    return {};
+    return stickerBoard(
+        {.count = 8, .landscape = Landscape::Beach, .task = "make two groups that are 5 in all."});
 }
 
 std::vector<Page> games() {

@@ -1,21 +1,43 @@
 #include "lessons/Lessons.h"
+#include "pages/Scenes.h"
+#include "pages/Stickers.h"
+#include "pages/Sums.h"
 
 namespace volume {
 namespace {
 
 Page scene() {
-    // to come
-    return {};
+    return scenePage({.sentence = "Three rabbits play. Two more come. Now there are 5.",
+                      .children = {joining({3, "🐇"}, {2, "🐇"}, 200, {0, -300}).at(onTheGround)}});
 }
 
 Page exploration() {
-    // to come
-    return {};
+    const Figure three = lineOf({3, "🐰"}, 190, 40);
+    const Figure two = lineOf({2, "🐹"}, 190, 40);
+    const Figure all = row({three, two}, 140);
+    Scene scene{
+        .sentence = "Count the animals. Then tap the signs to put them together.",
+        .children = {penned(all, colour::purple).asClip().named("mc1").at(onTheGround),
+                     penned(three).asClip().named("mc2").at(onTheGround - Point{285, 0}),
+                     penned(two, colour::orange).asClip().named("mc3").at(onTheGround + Point{395, 0}),
+                     caption("3 + 2 = 5", 120).named("mc4").at({960, 320})},
+        .buttons = {words("btnT0", "123"), words("a1", "+"), words("a2", "=")},
+        .intro = Page::Intro::Cued};
+    int index = 0;
+    for (const Node& animal : all.parts) {
+        scene.children.push_back(caption(std::to_string(index + 1))
+                                     .named(numbered("btn", index))
+                                     .at(onTheGround + animal.position() - Point{0, 190}));
+        ++index;
+    }
+    return explorationPage(scene);
 }
 
 Page stickers() {
-    // to come
-    return {};
+    return stickerBoard({.count = 10,
+                         .own = "+ = 🐰 🥕",
+                         .landscape = Landscape::Meadow,
+                         .task = "tell a story about adding."});
 }
 
 std::vector<Page> games() {

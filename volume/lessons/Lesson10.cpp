@@ -1,25 +1,63 @@
+#include "kit/Motion.h"
 #include "lessons/Lessons.h"
 #include "pages/Colouring.h"
 #include "pages/FlyingAway.h"
 #include "pages/Links.h"
+#include "pages/Scenes.h"
+#include "pages/Stickers.h"
 #include "pages/Sums.h"
 
 namespace volume {
 namespace {
 
 Page scene() {
-    // to come
-    return {};
+    const Node story = onDemand(leaving({5, "🐦"}, 2, 200, {0, 220})).labelled(2, "f1");
+    const Node guide = flipbook({tapTarget(picture("", "🦉")), tapTarget(picture("", "💬"))});
+    Page page = explorationPage(
+        {.sentence = "Tap the owl to hear a story.",
+         .children =
+             {line({380, 590}, {1540, 590}, pen(colour::brown, 26)), story.named("mc").at({960, 490}),
+              guide.named("yindao").at(layout::tray.centre()),
+              wandering(emoji("👉", 90), 20, 30).untouchable().at(layout::tray.centre() - Point{144, 0})},
+         .intro = Page::Intro::None,
+         .sounds = {{"s_qj1", spoken("Five birds sit on a branch. Two fly away. How many are left?")}},
+         .outlivesRestart = {"yindao"}});
+    page.trials.front().moves = {tap("yindao")};
+    return page;
 }
 
 Page exploration() {
-    // to come
-    return {};
+    // The player stops this clip on frames 258 and 302.
+    Node birds = clip().ofClass("元件7_1").lasting(302).labelled(260, "f2");
+    int gone = 0;
+    for (const Node& perched : lineOf({5, "🐦"}, 200).parts) {
+        const Point perch{-perched.transform.x, 0};
+        const int flies = 46 + 42 * gone++;
+        const Point sky = perch + Point{260, -260};
+        birds = birds
+                    .with(perched.mirrored().keyed({{.frame = flies, .x = perch.x, .y = 0, .alpha = 1},
+                                                    {.frame = flies + 16, .x = sky.x, .y = sky.y, .alpha = 0},
+                                                    {.frame = 262, .x = sky.x, .y = sky.y, .alpha = 0},
+                                                    {.frame = 295, .x = perch.x, .y = 0, .alpha = 1}}))
+                    .with(caption(numbered("5 − ", gone) + numbered(" = ", 5 - gone), 100)
+                              .at({0, 230})
+                              .during(flies, gone == 5 ? 258 : flies + 41))
+                    .cueing(flies, boingSound());
+    }
+    return explorationPage(
+        {.sentence = "Tap the wind to blow the birds away, and the nest to call them.",
+         .children = {line({380, 590}, {1540, 590}, pen(colour::brown, 26)), birds.named("b1").at({960, 490}),
+                      caption("5 birds", 100).named("c1").at({960, 720}),
+                      caption("All 5 are back", 100).named("c2").at({960, 720})},
+         .buttons = {picture("a1", "💨"), picture("a2", "🪺")},
+         .intro = Page::Intro::Cued});
 }
 
 Page stickers() {
-    // to come
-    return {};
+    return stickerBoard({.count = 9,
+                         .own = "- = 🐦 🍄 1 2 3 4 5",
+                         .landscape = Landscape::Forest,
+                         .task = "tell a story about taking away."});
 }
 
 std::vector<Page> games() {

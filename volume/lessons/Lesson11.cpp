@@ -1,24 +1,46 @@
 #include "lessons/Lessons.h"
 #include "pages/Counters.h"
 #include "pages/Dots.h"
+#include "pages/Scenes.h"
+#include "pages/Stickers.h"
 #include "pages/Sums.h"
 
 namespace volume {
 namespace {
 
 Page scene() {
-    // to come
-    return {};
+    return scenePage({.sentence = "Six eggs part into two groups, in many ways.",
+                      .children = {partingInTurn({6, "🥚"}, {1, 2, 3, 4, 5}, 180).at(onTheGround)}});
 }
 
 Page exploration() {
-    // to come
-    return {};
+    std::vector<Figure> ways;
+    for (const int first : upTo(1, 5)) ways.push_back(bond(given(6), given(first), given(6 - first)));
+    const Node nest = disc(300, {.fill = lighter(colour::brown, 0.6), .stroke = colour::brown, .width = 16});
+    Scene scene{.sentence = "Tap the hen, and share her eggs between the nests.",
+                .children = {emoji("🐔", 200).at({960, 730}), nest.at({560, 730}), nest.at({1360, 730}),
+                             sheet(ways, 5).asClip().named("c0").at({960, 350})},
+                .buttons = {picture("a1", "🐔"), picture("a2", "💡")}};
+    int number = 0;
+    for (const Node& egg : lineOf({6, "🥚"}, 120, 40).parts) {
+        scene.children.push_back(
+            clip({egg.at({})}).named(numbered("b", ++number)).at(egg.position() + Point{960, 420}));
+    }
+    Page page = explorationPage(scene);
+    page.trials.front().moves = {tap("a2"),
+                                 tap("a1"),
+                                 wait(600),
+                                 drag("b1", Point{510, 730}),
+                                 drag("b2", Point{610, 730}),
+                                 drag("b6", Point{1360, 730})};
+    return page;
 }
 
 Page stickers() {
-    // to come
-    return {};
+    return stickerBoard({.count = 9,
+                         .own = "🥚 🧺",
+                         .landscape = Landscape::Farm,
+                         .task = "make two groups that are 6 in all."});
 }
 
 std::vector<Page> games() {

@@ -1,6 +1,9 @@
+#include "kit/Motion.h"
 #include "lessons/Lessons.h"
 #include "pages/Colouring.h"
 #include "pages/Dots.h"
+#include "pages/Scenes.h"
+#include "pages/Stickers.h"
 #include "pages/Sums.h"
 #include "pages/Trails.h"
 
@@ -8,18 +11,30 @@ namespace volume {
 namespace {
 
 Page scene() {
-    // to come
-    return {};
+    return jumpingSumScene("Tap the frog to make them jump. How many are there in all?", {4, "🐸"}, {2, "🐢"});
 }
 
 Page exploration() {
-    // to come
-    return {};
+    const Point sum{960, 380};
+    return explorationPage(
+        {.sentence = "Tap plus to count the groups, and equals to join them.",
+         .children =
+             {bobbing(lineOf({2, "🦆"}, 170).asClip()).named("b1").at({440, 760}),
+              bobbing(lineOf({4, "🐸"}, 170).asClip(), 14, 36).named("b2").at({1340, 760}),
+              caption("?", 120).named("c1").at(sum),
+              caption("2 + 4", 120).named("mc1").at(sum - Point{150, 0}),
+              clip({caption("= 6", 120).at(sum + Point{200, 0}),
+                    bobbing(row({lineOf({2, "🦆"}, 170), lineOf({4, "🐸"}, 170)}).asClip()).at({960, 760})})
+                  .named("mc2")},
+         .buttons = {words("a1", "+"), words("a2", "=")},
+         .sounds = {{"s_qw", ambience(240)}}});
 }
 
 Page stickers() {
-    // to come
-    return {};
+    return stickerBoard({.count = 19,
+                         .own = "🐸 🦆 🐟 🐢 🪷 🦋 🌳 ☀️ + = 1 2 3 4 5 0 🌈 🛶 6",
+                         .landscape = Landscape::Pond,
+                         .task = "tell a story that makes 6."});
 }
 
 std::vector<Page> games() {

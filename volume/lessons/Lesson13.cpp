@@ -1,24 +1,42 @@
 #include "lessons/Lessons.h"
 #include "pages/Colouring.h"
 #include "pages/Matching.h"
+#include "pages/Scenes.h"
+#include "pages/Stickers.h"
 #include "pages/Sums.h"
 
 namespace volume {
 namespace {
 
 Page scene() {
-    // to come
-    return {};
+    return scenePage({.sentence = "Six balloons. Two fly away. Four are left.",
+                      .children = {leaving({6, "🎈"}, 2, 200, {0, -330}).at({900, 740})}});
 }
 
 Page exploration() {
-    // to come
-    return {};
+    const Figure four = lineOf({4, "🎈"}, 190);
+    const Node nothing = clip();
+    return explorationPage(
+        {.sentence = "Tap the pin to pop two balloons. How many are left?",
+         .children = {flipbook({four.asClip(), penned(four).asClip()}).named("mc0").at({740, 720}),
+                      flipbook({nothing, caption("= 4", 120)})
+                          .cueing(2, spoken("Six take away two leaves four."))
+                          .named("mc1")
+                          .at({1170, 340}),
+                      flipbook({lineOf({2, "🎈"}, 190).asClip(), lineOf({2, "💥"}, 190).asClip()})
+                          .cueing(2, popSound())
+                          .named("mc2")
+                          .at({1370, 720}),
+                      flipbook({caption("6", 120), caption("6 − 2", 120)}).named("mc3").at({820, 340})},
+         .buttons = {picture("btnT0", "📌"), words("btnT1", "=")}});
 }
 
 Page stickers() {
-    // to come
-    return {};
+    return stickerBoard({.count = 30,
+                         .own = "🎈 🚗 🚌 🚲 🐕 🐈 🍦 ⚽ 🧸 🐦 - = 0 1 2 3 4 5 6",
+                         .landscape = Landscape::Town,
+                         .copyScale = 1.5,
+                         .task = "tell a story about taking away."});
 }
 
 std::vector<Page> games() {

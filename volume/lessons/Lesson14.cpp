@@ -1,24 +1,43 @@
 #include "lessons/Lessons.h"
 #include "pages/Colouring.h"
 #include "pages/Counters.h"
+#include "pages/Scenes.h"
+#include "pages/Stickers.h"
 #include "pages/Sums.h"
 
 namespace volume {
 namespace {
 
 Page scene() {
-    // to come
-    return {};
+    return scenePage({.sentence = "Seven butterflies part into two groups, in many ways.",
+                      .children = {partingInTurn({7, "🦋"}, {1, 2, 3, 4, 5, 6}, 180).at(onTheGround)}});
 }
 
 Page exploration() {
-    // to come
-    return {};
+    Node flowers = clip({column({caption("7"), penned(lineOf({7, "🌷"}, 170))}, 24).asClip().during(1, 1)})
+                       .lasting(4, {1});
+    Scene scene{.sentence = "Tap the numbers to part 7 flowers in three ways.", .board = true};
+    for (const int first : {1, 2, 3}) {
+        const std::string parts = std::to_string(first) + numbered(" and ", 7 - first);
+        const auto side = [](int count, Color color) {
+            return column({caption(std::to_string(count)), penned(lineOf({count, "🌷"}, 170), color)}, 24);
+        };
+        flowers = flowers
+                      .with(row({side(first, colour::green), side(7 - first, colour::orange)}, 140)
+                                .asClip()
+                                .during(first + 1, first + 1))
+                      .cueing(first + 1, spoken(parts + " make 7."));
+        scene.buttons.push_back(words(numbered("btn", first - 1), parts));
+    }
+    scene.children = {flowers.named("mc").at(midScene)};
+    return explorationPage(scene);
 }
 
 Page stickers() {
-    // to come
-    return {};
+    return stickerBoard({.count = 22,
+                         .own = "🌷 🦋 🐝 🐞 🌼 🐌 🐰 🐦 🍓 1 2 3 4 5 6 7 🌈 ☀️ + =",
+                         .landscape = Landscape::Meadow,
+                         .task = "make two groups that are 7 in all."});
 }
 
 std::vector<Page> games() {

@@ -1,23 +1,28 @@
 #include "lessons/Lessons.h"
 #include "pages/Links.h"
+#include "pages/Scenes.h"
+#include "pages/Stickers.h"
 #include "pages/Sums.h"
 
 namespace volume {
 namespace {
 
 Page scene() {
-    // to come
-    return {};
+    return jumpingSumScene("Tap the fish to make them dance. How many are there in all?", {4, "🐠"}, {3, "🐡"},
+                           {3, "🫧"});
 }
 
 Page exploration() {
-    // to come
-    return {};
+    return scenePage({.sentence = "Watch the fish come and go. Then tap the blue arrow.",
+                      .children = {joining({5, "🐠"}, {2, "🐠"}, 150, {0, -140}).at({960, 420}),
+                                   leaving({7, "🐟"}, 3, 150, {0, -140}).at({960, 800})}});
 }
 
 Page stickers() {
-    // to come
-    return {};
+    return stickerBoard({.count = 14,
+                         .own = "🐠 🐟 🦀 🐡 🐢 🐬 + - =",
+                         .landscape = Landscape::Sea,
+                         .task = "tell a story with 7 in it."});
 }
 
 std::vector<Page> games() {

@@ -3,24 +3,47 @@
 #include "pages/Dots.h"
 #include "pages/Links.h"
 #include "pages/Matching.h"
+#include "pages/Scenes.h"
+#include "pages/Stickers.h"
 #include "pages/Sums.h"
 
 namespace volume {
 namespace {
 
 Page scene() {
-    // to come
-    return {};
+    return scenePage({.sentence = "Eight crabs part into two groups, in many ways.",
+                      .children = {partingInTurn({8, "🦀"}, {4, 3, 2, 1, 5, 6, 7}, 170).at(onTheGround)}});
 }
 
 Page exploration() {
-    // to come
-    return {};
+    std::vector<Node> left{clip()};
+    std::vector<Node> right{clip()};
+    Scene scene{.sentence = "Tap a number. How many more make 8?"};
+    for (const int first : upTo(1, 7)) {
+        const auto side = [](int count, Color color) {
+            return column({caption(std::to_string(count)),
+                           penned(group({count, "🐙"}, {.size = 150, .perRow = 4}), color)},
+                          24)
+                .asClip();
+        };
+        left.push_back(side(first, colour::green));
+        right.push_back(side(8 - first, colour::orange));
+        scene.buttons.push_back(words(numbered("a", first), std::to_string(first)));
+    }
+    scene.children = {penned(group({8, "🐙"}, {.size = 190, .perRow = 4})).asClip().named("mc").at(midScene),
+                      flipbook(left).named("b1").at({560, 520}), flipbook(right).named("b2").at({1360, 520})};
+    Page page = explorationPage(scene);
+    for (const int number : upTo(1, 7)) {
+        page.add(clip({emoji("👇", 80)})
+                     .named(numbered("c", number))
+                     .untouchable()
+                     .at(page.positionOf(numbered("a", number)) - Point{0, 104}));
+    }
+    return page;
 }
 
 Page stickers() {
-    // to come
-    return {};
+    return stickerBoard({.count = 20, .landscape = Landscape::Sea, .task = "make groups of 8 and of 9."});
 }
 
 std::vector<Page> games() {

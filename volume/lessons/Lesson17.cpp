@@ -1,24 +1,44 @@
+#include "kit/Motion.h"
 #include "lessons/Lessons.h"
 #include "pages/Dots.h"
 #include "pages/Links.h"
+#include "pages/Scenes.h"
+#include "pages/Stickers.h"
 #include "pages/Sums.h"
 
 namespace volume {
 namespace {
 
 Page scene() {
-    // to come
-    return {};
+    const Node story = joining({5, "🐝"}, {3, "🐝"}, 170, {0, -280});
+    return explorationPage(
+        {.sentence = "Five bees are buzzing. Three more come. Now there are 8.",
+         .children = {story.lasting(story.frames, {story.frames}).named("mc").at(onTheGround)},
+         .intro = Page::Intro::Cued});
 }
 
 Page exploration() {
-    // to come
-    return {};
+    const auto visited = [](const Things& flowers, const Things& visitors) {
+        const Figure bed = lineOf(flowers, 150);
+        return flipbook(
+            {row({bed, lineOf(visitors, 150)}, 50).asClip(),
+             row({hopping(bed).lasting(70), bobbing(lineOf(visitors, 150).asClip(), 40, 20)}, 50).asClip()});
+    };
+    return explorationPage({.sentence = "Tap the bee or the butterfly, and add up its row.",
+                            .children = {visited({5, "🌻"}, {3, "🐝"}).named("mc1").at({960, 520}),
+                                         visited({5, "🌷"}, {4, "🦋"}).named("mc2").at({960, 790}),
+                                         caption("5 + 3 = 8", 110).named("b1").at({960, 260}),
+                                         caption("5 + 4 = 9", 110).named("b2").at({960, 260})},
+                            .buttons = {picture("a1", "🐝"), picture("a2", "🦋")},
+                            .intro = Page::Intro::Cued,
+                            .outlivesRestart = {"mc1", "mc2"}});
 }
 
 Page stickers() {
-    // to come
-    return {};
+    return stickerBoard({.count = 29,
+                         .own = "🐝 🌻 1 2 3 4 5 6 7 + = 8 9",
+                         .landscape = Landscape::Meadow,
+                         .task = "tell a story about adding."});
 }
 
 std::vector<Page> games() {

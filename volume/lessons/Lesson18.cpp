@@ -1,23 +1,47 @@
 #include "lessons/Lessons.h"
 #include "pages/Links.h"
+#include "pages/Scenes.h"
+#include "pages/Stickers.h"
 #include "pages/Sums.h"
 
 namespace volume {
 namespace {
 
 Page scene() {
-    // to come
-    return {};
+    return scenePage({.sentence = "Nine nuts. The squirrel takes three. Six are left.",
+                      .children = {emoji("🐿️", 200).at({1740, 470}),
+                                   leaving({9, "🌰"}, 3, 150, {0, -300}).at({880, 740})},
+                      .intro = Page::Intro::Cued,
+                      .sounds = {{"s_qw", ambience(1900)}}});
 }
 
 Page exploration() {
-    // to come
-    return {};
+    const auto runner = [](const std::string& name, double x) {
+        const Node running =
+            emoji("🐿️", 150)
+                .keyed({{.frame = 1, .x = 0, .alpha = 1}, {.frame = 30, .x = 260, .alpha = 0}});
+        return onDemand(
+                   clip({crossedOut(emoji("🐿️", 150)).faded(0.4).during(30, 30), running}).lasting(30))
+            .named(name)
+            .at({x, 450});
+    };
+    const Things nuts{9, "🌰"};
+    return explorationPage(
+        {.sentence = "Tap the squirrel or the nut. How many are left?",
+         .children = {lineOf({6, "🐿️"}, 150).asClip().at({800, 450}), runner("Mc0", 1360),
+                      runner("Mc1", 1520), lineOf(nuts, 150).asClip().named("mc0").at({960, 800}),
+                      onDemand(leaving(nuts, 4, 150, {0, -160})).named("mc").at({960, 800}),
+                      caption("8 − 2 = 6").named("b1").at({960, 250}),
+                      clip({emoji("👉", 110)}).named("b2").at({170, 800})},
+         .buttons = {picture("a1", "🐿️"), picture("a2", "🌰")},
+         .intro = Page::Intro::Cued});
 }
 
 Page stickers() {
-    // to come
-    return {};
+    return stickerBoard({.count = 29,
+                         .own = "🐿️ 🌰 1 2 3 4 5 6 7 - = 8 9",
+                         .landscape = Landscape::Forest,
+                         .task = "tell a story about taking away."});
 }
 
 std::vector<Page> games() {

@@ -5,24 +5,38 @@
 #include "pages/Easel.h"
 #include "pages/Links.h"
 #include "pages/Matching.h"
+#include "pages/Scenes.h"
+#include "pages/Stickers.h"
 #include "pages/Sums.h"
 
 namespace volume {
 namespace {
 
 Page scene() {
-    // to come
-    return {};
+    return scenePage({.sentence = "Ten balls part into two groups, in many ways.",
+                      .children = {partingInTurn({10, "🏀"}, {5, 4, 3, 2, 1, 6, 7, 8, 9}).at({960, 740})}});
 }
 
 Page exploration() {
-    // to come
-    return {};
+    const Point frame{960, 630};
+    const auto filledWith = [&](const std::string& name, int red) {
+        return clip({tenFrame({{red, colour::red}, {10 - red, colour::blue}}, 200).asClip().at(frame),
+                     caption(std::to_string(red) + numbered(" + ", 10 - red) + " = 10", 110).at({960, 290})})
+            .named(name);
+    };
+    return explorationPage(
+        {.sentence = "Tap a number. How many more will fill the box of 10?",
+         .children = {tenFrame({}, 200).asClip().at(frame), filledWith("b1", 7), filledWith("b2", 4)},
+         .buttons = {words("a1", "7"), words("a2", "4")},
+         .intro = Page::Intro::Cued,
+         .board = true});
 }
 
 Page stickers() {
-    // to come
-    return {};
+    return stickerBoard({.count = 22,
+                         .own = "🔴 🔵 ⚽ 🏀 🧸 🚗 🎈 🎲 🎁 🤖 + = 1 2 3 4 5 6 7 8 9 10",
+                         .landscape = Landscape::Room,
+                         .task = "make two groups that are 10 in all."});
 }
 
 Page pairsBothWays() {

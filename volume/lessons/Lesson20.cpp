@@ -1,24 +1,41 @@
 #include "lessons/Lessons.h"
 #include "pages/Counters.h"
 #include "pages/Dots.h"
+#include "pages/Scenes.h"
+#include "pages/Stickers.h"
 #include "pages/Sums.h"
 
 namespace volume {
 namespace {
 
 Page scene() {
-    // to come
-    return {};
+    return scenePage({.sentence = "Seven rockets are ready. Three more come. Now there are 10.",
+                      .children = {joining({7, "🚀"}, {3, "🚀"}, 160, {0, -300}).at(onTheGround)}});
 }
 
 Page exploration() {
-    // to come
-    return {};
+    // From "f1" the visitors come and stay; from "f2" they go, and the clip is back on its first frame.
+    const auto visit = [](const Things& here, const Things& coming) {
+        Node story = joining(here, coming, 150, {0, -150});
+        const int stays = story.frames;
+        for (Node& thing : story.children) {
+            if (thing.keys.empty()) continue;
+            thing.keys.push_back({.frame = stays, .x = thing.transform.x, .alpha = 1});
+            thing.keys.push_back({.frame = stays + 20, .x = thing.transform.x + 500, .alpha = 0});
+        }
+        return story.lasting(stays + 20, {1, stays}).labelled(2, "f1").labelled(stays + 1, "f2");
+    };
+    return explorationPage({.sentence = "Tap the star or the rocket. How many more make 10?",
+                            .children = {visit({6, "⭐"}, {4, "🌙"}).named("b1").at({960, 410}),
+                                         visit({8, "🚀"}, {2, "🛸"}).named("b2").at({960, 790})},
+                            .buttons = {picture("a1", "⭐"), picture("a2", "🚀")}});
 }
 
 Page stickers() {
-    // to come
-    return {};
+    return stickerBoard({.count = 31,
+                         .own = "1 2 3 4 5 6 7 8 9 10 ⭐ 🚀 + =",
+                         .landscape = Landscape::Night,
+                         .task = "tell a story that makes 10."});
 }
 
 std::vector<Page> games() {

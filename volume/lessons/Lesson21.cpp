@@ -1,24 +1,37 @@
 #include "lessons/Lessons.h"
 #include "pages/Links.h"
 #include "pages/Matching.h"
+#include "pages/Scenes.h"
+#include "pages/Stickers.h"
 #include "pages/Sums.h"
 
 namespace volume {
 namespace {
 
 Page scene() {
-    // to come
-    return {};
+    return scenePage({.sentence = "Ten penguins. Four go for a swim. Six are left.",
+                      .children = {leaving({10, "🐧"}, 4, 160, {0, -300}).at(onTheGround)},
+                      .intro = Page::Intro::Cued});
 }
 
 Page exploration() {
-    // to come
-    return {};
+    Node story = leaving({10, "🐟"}, 3, 160);
+    story.children.pop_back();  // The sum is left for the second button to show.
+    return explorationPage(
+        {.sentence = "Tap the penguin to feed it. How many fish are left?",
+         .children = {emoji("🐧", 200).at({1740, 430}), onDemand(story).named("b1").at({900, 720}),
+                      caption("10 − 3 = 7", 120).named("b2").at({900, 380})},
+         .buttons = {picture("a1", "🐧"), words("a2", "?")},
+         .intro = Page::Intro::Cued});
 }
 
 Page stickers() {
-    // to come
-    return {};
+    return stickerBoard(
+        {.count = 32,
+         .own = "1 2 3 4 5 6 7 8 9 10 - = ⛄ 🧤 🧣 🛷 🦌 🦭 🌲 🦉 🦊 ⛸️ 🎿 🐻 "
+                "🧦 🎩 🏔️ 🐳 🧥 ☕ 🐧 🐟",
+         .landscape = Landscape::Snow,
+         .task = "tell a story about taking away."});
 }
 
 std::vector<Page> games() {

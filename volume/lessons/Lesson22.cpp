@@ -1,5 +1,8 @@
+#include "kit/Motion.h"
 #include "lessons/Lessons.h"
 #include "pages/Links.h"
+#include "pages/Scenes.h"
+#include "pages/Stickers.h"
 #include "pages/Sums.h"
 #include "pages/Trails.h"
 
@@ -7,18 +10,44 @@ namespace volume {
 namespace {
 
 Page scene() {
-    // to come
-    return {};
+    return scenePage(
+        {.sentence = "The train has four carriages. Three more make seven.",
+         .children = {line({0, 800}, {1920, 800}, pen(colour::brown, 16)), emoji("🚂", 200).at({220, 700}),
+                      joining({4, "🚃"}, {3, "🚃"}, 190, {-80, -330}).at({1040, 705})}});
 }
 
 Page exploration() {
-    // to come
-    return {};
+    const Point sum{640, 0};
+    const std::vector<Node> stories{joining({3, "🚗"}, {4, "🚙"}, 130, sum),
+                                    leaving({8, "🚌"}, 3, 120, sum + Point{100, 0}),
+                                    joining({4, "🚲"}, {2, "🛵"}, 130, sum)};
+    const std::vector<const char*> faces{"🚗", "🚌", "🚲"};
+    Scene scene{.sentence = "Tap a button, and watch the traffic come and go.",
+                .intro = Page::Intro::Cued,
+                .board = true};
+    Moves moves;
+    int number = 0;
+    for (const Point middle : cells(layout::work, 1, 3)) {
+        const std::string hotspot = numbered("a", number + 1);
+        scene.children.push_back(
+            onDemand(stories[number]).named(numbered("b", number + 1)).at({900, middle.y}));
+        scene.children.push_back(tapTarget(picture(hotspot, faces[number])).at({250, middle.y}));
+        scene.children.push_back(wandering(emoji("👉", 80), 20, 30)
+                                     .named(numbered("c", ++number))
+                                     .untouchable()
+                                     .at({120, middle.y}));
+        moves = moves + Moves{tap(hotspot), wait(1700)};
+    }
+    Page page = explorationPage(scene);
+    page.trials.front().moves = moves;
+    return page;
 }
 
 Page stickers() {
-    // to come
-    return {};
+    return stickerBoard({.count = 17,
+                         .own = "1 2 3 4 5 6 7 8 9 10 🚃 🚗 🚌 🚲 + - =",
+                         .landscape = Landscape::Town,
+                         .task = "make up your own sums."});
 }
 
 std::vector<Page> games() {

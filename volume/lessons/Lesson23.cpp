@@ -1,22 +1,39 @@
 #include "lessons/Lessons.h"
+#include "pages/Scenes.h"
+#include "pages/Stickers.h"
 #include "pages/Sums.h"
 
 namespace volume {
 namespace {
 
 Page scene() {
-    // to come
-    return {};
+    return scenePage({.sentence = "Four cows are grazing. Three pigs come. That makes 7.",
+                      .children = {joining({4, "🐄"}, {3, "🐖"}, 190, {0, -380}).at({960, 750})}});
 }
 
 Page exploration() {
-    // to come
-    return {};
+    const Figure pigs = lineOf({5, "🐷"}, 170);
+    const Figure chicks = lineOf({3, "🐥"}, 170);
+    const Point left{640, 740};
+    const Point right{1420, 740};
+    const Point sum{960, 340};
+    return explorationPage(
+        {.sentence = "One picture tells two stories. Tap plus, or tap minus.",
+         .children = {pigs.asClip().at(left), chicks.asClip().at(right),
+                      penned(row({pigs, chicks}, 70)).asClip().named("mc0").at({940, 740}),
+                      caption("5 + 3 = 8", 120).named("mc1").at(sum),
+                      clip({penned(group({3, "🐥"}, {.size = 170}, 3), colour::red).asClip().at(right),
+                            caption("8 − 3 = 5", 120).at(sum)})
+                          .named("mc2")},
+         .buttons = {words("btnT0", "+"), words("btnT1", "−")},
+         .narrations = {{1, "There are eight animals. Three chicks run away. Five are left."}}});
 }
 
 Page stickers() {
-    // to come
-    return {};
+    return stickerBoard({.count = 17,
+                         .own = "1 2 3 4 5 6 7 8 9 10 🐄 🐑 🐷 🐥 + - =",
+                         .landscape = Landscape::Farm,
+                         .task = "make up a story sum."});
 }
 
 std::vector<Page> games() {

@@ -1,23 +1,45 @@
 #include "lessons/Lessons.h"
 #include "pages/DotToDot.h"
 #include "pages/NumberTrails.h"
+#include "pages/Scenes.h"
+#include "pages/Stickers.h"
 
 namespace volume {
 namespace {
 
 Page scene() {
-    // to come
-    return {};
+    std::vector<Figure> tens;
+    for (int ten = 10; ten <= 50; ten += 10)
+        tens.emplace_back(
+            row({lineOf({10, "⭐"}, 110), padded(caption(std::to_string(ten)), {200, 0})}, 30).asClip());
+    return scenePage({.sentence = "Count the stars in tens. Ten, twenty, thirty, forty, fifty!",
+                      .children = {appearing(column(tens, 20), 24).at(midScene)}});
 }
 
 Page exploration() {
-    // to come
-    return {};
+    std::vector<Figure> tens;
+    for (int ten = 10; ten <= 40; ten += 10) tens.emplace_back(caption(std::to_string(ten)));
+    const Figure stars = group({40, "⭐"}, {.size = 124, .perRow = 10});
+    const Node counted = onDemand(appearing(column(tens, 8), 20))
+                             .with(stars.asClip().at({-760, 0}))
+                             .cueing(2, spoken("Ten, twenty, thirty, forty."));
+    const Node cloud = clip({Svg({1700, 700})
+                                 .ellipse({-430, 60}, {820, 520}, {.fill = 0x6773BF})
+                                 .ellipse({430, 60}, {820, 520}, {.fill = 0x6773BF})
+                                 .ellipse({}, {1100, 690}, {.fill = 0x6773BF})
+                                 .picture()});
+    return explorationPage(
+        {.sentence = "Stars hide behind the cloud. Find them, and count in tens.",
+         .children = {counted.named("mc").at({1620, 540}), cloud.named("hehua").at(midScene)},
+         .buttons = {picture("a1", "👀"), words("a2", "10")},
+         .intro = Page::Intro::Cued});
 }
 
 Page stickers() {
-    // to come
-    return {};
+    return stickerBoard({.count = 18,
+                         .own = "1 2 3 4 5 6 7 8 9 ⭐ 10 20 30 40 50",
+                         .landscape = Landscape::Night,
+                         .task = "make some big numbers."});
 }
 
 std::vector<Page> games() {

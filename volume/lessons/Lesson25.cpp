@@ -2,24 +2,41 @@
 #include "pages/NumberTrails.h"
 #include "pages/Ringing.h"
 #include "pages/Sums.h"
+#include "pages/Scenes.h"
+#include "pages/Stickers.h"
 #include "pages/Tens.h"
 
 namespace volume {
 namespace {
 
 Page scene() {
-    // to come
-    return {};
+    std::vector<Journey> journeys;
+    for (const Point start : cells({-700, -130, 1400, 0}, 13, 1)) {
+        const auto index = static_cast<double>(journeys.size());
+        journeys.push_back({stick(240), start, {index < 10 ? -332 + 16 * index : 60 * index - 560, 180}});
+    }
+    const Node outcome = clip({bundle(250).at({-260, 180}), caption("10 + 3 = 13", 110).at({0, -130})});
+    return scenePage({.sentence = "Ten sticks make one bundle. With three more, that is 13.",
+                      .children = {gathering(journeys, clip(), outcome).at(midScene)},
+                      .board = true});
 }
 
 Page exploration() {
-    // to come
-    return {};
+    const Figure bundled = row({tensAndOnes(23, 240), caption("20 + 3 = 23", 100)}, 120);
+    return explorationPage(
+        {.sentence = "So many sticks! Tap the bundle to count them in tens.",
+         .children = {row(std::vector<Figure>(23, stick(240)), 40).asClip().at({960, 340}),
+                      bundled.asClip().named("mc").at({960, 710})},
+         .buttons = {bundle(90).named("btn0")},
+         .board = true,
+         .narrations = {{1, "Two bundles of ten, and three more. That makes twenty three."}}});
 }
 
 Page stickers() {
-    // to come
-    return {};
+    return stickerBoard({.count = 28,
+                         .own = "1 2 3 4 5 6 7 8 9 🔴 10 20 30 40 50 60 70 80 90 + =",
+                         .landscape = Landscape::Room,
+                         .task = "make numbers of tens and ones."});
 }
 
 std::vector<Page> games() {

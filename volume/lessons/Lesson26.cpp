@@ -1,22 +1,65 @@
 #include "lessons/Lessons.h"
 #include "pages/Calendar.h"
+#include "pages/Scenes.h"
+#include "pages/Stickers.h"
 
 namespace volume {
 namespace {
 
 Page scene() {
-    // to come
-    return {};
+    const std::vector<std::pair<const char*, const char*>> week{
+        {"Mon", "🎒"}, {"Tue", "🎨"}, {"Wed", "⚽"}, {"Thu", "📚"}, {"Fri", "🎵"}, {"Sat", "🚲"}, {"Sun", "🧺"}};
+    std::vector<Figure> days;
+    for (const auto& [day, glyph] : week) {
+        days.emplace_back(framed(column({label(day), emoji(glyph, 160)}),
+                                 {.fill = colour::white, .stroke = colour::blue}, 28)
+                              .asClip());
+    }
+    Scene story{.sentence = "A week has seven days, from Monday to Sunday.",
+                .children = driftingClouds(),
+                .intro = Page::Intro::Cued};
+    story.children.push_back(appearing(row(days, 20), 22).at({960, 640}));
+    return scenePage(story);
 }
 
 Page exploration() {
-    // to come
-    return {};
+    const std::vector<std::pair<const char*, const char*>> months{
+        {"January", "⛄"},   {"February", "🧤"}, {"March", "🌱"},    {"April", "☔"},
+        {"May", "🌷"},       {"June", "🍓"},        {"July", "🌞"},     {"August", "⛱️"},
+        {"September", "🍎"}, {"October", "🍁"},     {"November", "🍄"}, {"December", "🌲"}};
+    Scene scene{.sentence = "A year has 12 months. Tap each one to hear its name.",
+                .children = driftingClouds(),
+                .intro = Page::Intro::Cued,
+                .outlivesRestart = {"c1", "c2", "c3", "c4"}};
+    Moves moves;
+    int number = 0;
+    for (const Point place : cells({60, 330, 1800, 580}, 6, 2)) {
+        const auto& [month, glyph] = months[number++];
+        const Node leaf =
+            clip({box({272, 262}, {.fill = colour::white, .stroke = colour::orange, .width = 8}),
+                  text(month, 42, {260, 56}).at({0, -92}),
+                  label(std::to_string(number), 110, colour::blue).at({0, 30})});
+        const Node shown =
+            clip({box({230, 170}, {.fill = colour::white}).at({0, 30}).during(2, 12),
+                  emoji(glyph, 150)
+                      .during(2, 12)
+                      .keyed({{.frame = 2, .y = 60, .alpha = 0}, {.frame = 12, .y = 30, .alpha = 1}})});
+        scene.children.push_back(leaf.named(numbered("a", number)).at(place));
+        scene.children.push_back(
+            onDemand(shown.lasting(12)).cueing(2, spoken(month)).named(numbered("b", number)).at(place));
+        moves.push_back(tap(numbered("a", number)));
+    }
+    Page page = explorationPage(scene);
+    page.trials.front().moves = moves;
+    return page;
 }
 
 Page stickers() {
-    // to come
-    return {};
+    return stickerBoard({.count = 3,
+                         .own = "🌞 🌧️ ⛄",
+                         .landscape = Landscape::Meadow,
+                         .copyScale = 3,
+                         .task = "show today's weather."});
 }
 
 std::vector<Page> games() {

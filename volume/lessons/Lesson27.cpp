@@ -2,23 +2,61 @@
 #include "pages/Charts.h"
 #include "pages/Links.h"
 #include "pages/NumberCards.h"
+#include "pages/Dots.h"
+#include "pages/Scenes.h"
+#include "pages/Stickers.h"
 
 namespace volume {
 namespace {
 
 Page scene() {
-    // to come
-    return {};
+    const std::vector<const char*> kinds{"🐷", "🐔", "🐮"};
+    Node chart = clip();
+    Node totals = clip();
+    std::vector<int> heights(kinds.size());
+    std::vector<Journey> journeys;
+    const auto starts = cells({-860, -260, 860, 560}, 3, 3);
+    for (const int kind : {0, 1, 1, 2, 1, 0, 2, 1, 0}) {
+        journeys.push_back({emoji(kinds[kind], 120),
+                            starts[journeys.size()],
+                            {220.0 + 220 * kind, 250.0 - 135 * heights[kind]++}});
+    }
+    for (const int kind : {0, 1, 2}) {
+        chart.children.push_back(
+            box({170, 570}, {.fill = colour::mist, .stroke = colour::blue}).at({220.0 + 220 * kind, 45}));
+        totals.children.push_back(caption(std::to_string(heights[kind]), 64).at({220.0 + 220 * kind, -300}));
+    }
+    return scenePage({.sentence = "The animals line up in a chart. Which line is the tallest?",
+                      .children = {gathering(journeys, chart, totals).at(midScene)},
+                      .board = true});
 }
 
 Page exploration() {
-    // to come
-    return {};
+    const auto bar = [](const Things& things, double heapX, double y) {
+        const auto heap = cells({heapX, -330, 540, 300}, 4, 2);
+        const auto places = cells({-600, y, 1120, 0}, 8, 1);
+        std::vector<Journey> journeys;
+        for (int k = 0; k < things.count; ++k)
+            journeys.push_back({emoji(things.glyph, 120), heap[k * 3 % 8], places[k]});
+        return onDemand(gathering(journeys, countingFrame(8, 8, 140).at({-40, y}),
+                                  caption(std::to_string(things.count)).at({640, y})));
+    };
+    return explorationPage(
+        {.sentence = "Tap a fruit to put it in the chart. Which has more?",
+         .children = {bar({6, "🍎"}, -640, 110).named("b1").at(midScene),
+                      bar({4, "🍐"}, 100, 270).named("b2").at(midScene)},
+         .buttons = {picture("a1", "🍎"), picture("a2", "🍐")},
+         .intro = Page::Intro::Cued,
+         .board = true,
+         .sounds = {{"s_hw1", spoken("There are six apples.")}, {"s_hw2", spoken("There are four pears.")}}});
 }
 
 Page stickers() {
-    // to come
-    return {};
+    return stickerBoard({.count = 4,
+                         .own = "🐷 🐔 🐮 🐴",
+                         .landscape = Landscape::Farm,
+                         .copyScale = 3,
+                         .task = "line the animals up."});
 }
 
 std::vector<Page> games() {

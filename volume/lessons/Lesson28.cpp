@@ -1,24 +1,47 @@
+#include "kit/Motion.h"
 #include "lessons/Lessons.h"
 #include "pages/Matching.h"
 #include "pages/Shopping.h"
 #include "pages/Sums.h"
+#include "pages/Coins.h"
+#include "pages/Scenes.h"
+#include "pages/Stickers.h"
 
 namespace volume {
 namespace {
 
 Page scene() {
-    // to come
-    return {};
+    std::vector<Figure> steps;
+    for (const int value : {5, 2, 1}) steps.emplace_back(coin(value, 2));
+    steps.emplace_back(caption("= 8", 120));
+    steps.emplace_back(emoji("🧸", 200));
+    return scenePage({.sentence = "The teddy costs 8. Five and two and one make 8.",
+                      .children = {appearing(row(steps, 60), 24).at({960, 740})}});
 }
 
 Page exploration() {
-    // to come
-    return {};
+    Scene scene{.sentence = "Tap a coin to see how many ones it is worth.",
+                .children = {emoji("👛", 150).at({180, 270})},
+                .intro = Page::Intro::Cued,
+                .board = true};
+    int number = 0;
+    for (const int value : {1, 2, 5, 10, 20}) {
+        scene.buttons.push_back(coin(value, 0.85).named(numbered("a", ++number)));
+        const Figure worth =
+            row({bobbing(coin(value, 2.6)), label("=", 140), coins(std::vector(value, 1), 5, 1.5)}, 60);
+        scene.children.push_back(worth.asClip().named(numbered("b", number)).at(midScene));
+        scene.sounds[numbered("s_hw", number)] = spoken(numbered("This coin is worth ", value) + ".");
+    }
+    return explorationPage(scene);
 }
 
 Page stickers() {
-    // to come
-    return {};
+    return stickerBoard({.count = 6,
+                         .own = "🍭 🍎 🧸",
+                         .landscape = Landscape::Town,
+                         .drawn = {coin(1), coin(5), coin(10)},
+                         .copyScale = 3,
+                         .task = "play at shopping."});
 }
 
 std::vector<Page> games() {

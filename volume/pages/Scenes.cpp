@@ -1,0 +1,117 @@
+#include "pages/Scenes.h"
+
+#include <algorithm>
+#include <array>
+
+#include "kit/Motion.h"
+
+namespace volume {
+
+Page explorationPage(const Scene& scene) {
+    Page page{.sentence = scene.sentence,
+              .intro = scene.intro,
+              .board = scene.board,
+              .root = clip(scene.children),
+              .sounds = scene.sounds,
+              .narrations = scene.narrations,
+              .outlivesRestart = scene.outlivesRestart};
+    page.sounds["sond"] = popSound();
+
+    std::vector<Figure> buttons;
+    Moves moves;
+    for (const Node& face : scene.buttons) {
+        buttons.emplace_back(tapTarget(face));
+        moves = moves + Moves{tap(face.name), wait(2500)};
+    }
+    if (!buttons.empty()) {
+        const Figure tray = row(buttons, 28);
+        page.place(tray, layout::tray);
+        page.add(wandering(emoji("👉", 90), 20, 30)
+                     .untouchable()
+                     .at(layout::tray.centre() - Point{tray.size.width / 2 + 84, 0}));
+    }
+    page.plays(moves.empty() ? Moves{wait(2000)} : moves);
+    return page;
+}
+
+Page scenePage(const Scene& scene) {
+    Page page = explorationPage(scene);
+    page.restart = false;
+    return page;
+}
+
+Node words(const std::string& name, const std::string& writing) { return label(writing, 60).named(name); }
+
+Node picture(const std::string& name, const std::string& glyph) { return emoji(glyph, 88).named(name); }
+
+Node tapTarget(const Node& face) {
+    const Size plate{std::max(120.0, face.extent().width + 32), 120};
+    return clip({box(plate, {.fill = colour::cream, .stroke = colour::orange, .width = 8}, 36),
+                 face.named("").at({})})
+        .named(face.name)
+        .at(face.position());
+}
+
+Sound ambience(double pitch) {
+    Sound sound;
+    for (const double start : {0.2, 0.45, 2.1, 3.8, 4.05, 4.3}) {
+        sound.notes.push_back(
+            {.start = start, .length = 0.18, .hertz = pitch, .glidesTo = pitch * 1.3, .loudness = 0.07});
+    }
+    sound.notes.push_back({.start = 6, .loudness = 0});
+    return sound;
+}
+
+std::vector<Node> driftingClouds() {
+    // The player puts a cloud back at x 0, so it is drawn to the left of its position, and drifts into view.
+    const Node cloud = clip({emoji("☁️", 170).at({-90, 0})}).untouchable();
+    return {cloud.named("c1").at({400, 220}), cloud.named("c2").at({900, 250}),
+            cloud.named("c3").at({1400, 210}), cloud.named("c4").at({1900, 260})};
+}
+
+Page slideApartPage(const std::string& sentence, const std::vector<std::string>& glyphs, bool restart) {
+    constexpr double size = 140;
+    // The player slides a pair until its `b` is at x 1200, so they part by twice the distance from there.
+    constexpr double pivotX = 1320;
+    Scene scene{.sentence = sentence, .intro = Page::Intro::Cued, .board = true};
+    Moves moves;
+    int first = 0;
+    for (const Point middle : cells({400, 180, 1300, 710}, 1, 4)) {
+        const Figure line = lineOf({5, glyphs.at(first++)}, size);
+        std::array<Node, 2> sides;
+        for (int k = 0; k < 5; ++k) {
+            sides.at(k < first ? 0 : 1)
+                .children.push_back(
+                    line.parts[k].at(line.parts[k].position() + Point{middle.x + 80 - pivotX, 0}));
+        }
+        const std::string hotspot = numbered("a", first);
+        scene.children.push_back(sides[0].named(numbered("b", first)).at({pivotX, middle.y}));
+        scene.children.push_back(sides[1].named(numbered("c", first)).at({pivotX, middle.y}));
+        scene.children.push_back(
+            tapTarget(words(hotspot, std::to_string(first) + numbered(" and ", 5 - first)))
+                .at({290, middle.y}));
+        moves = moves + Moves{tap(hotspot), wait(600)};
+    }
+    Page page = restart ? explorationPage(scene) : scenePage(scene);
+    page.trials = {{Trial::Outcome::Play, moves}};
+    return page;
+}
+
+Page jumpingSumScene(const std::string& sentence, const Things& first, const Things& second,
+                     const Things& extra) {
+    const auto jumpers = [](const std::string& name, const Things& things, double size, Point place) {
+        return onDemand(hopping(lineOf(things, size))).named(name).at(place);
+    };
+    const std::string sum = std::to_string(first.count) + numbered(" + ", second.count) +
+                            numbered(" = ", first.count + second.count);
+    Scene scene{.sentence = sentence,
+                .children = {jumpers("b1", first, 170, {600, 720}), jumpers("b2", second, 170, {1420, 720}),
+                             caption(sum, 120).named("c1").at({960, 380})},
+                .buttons = {picture("a1", first.glyph), words("a2", "?")},
+                .intro = Page::Intro::Cued,
+                .sounds = {{"s_qw", ambience(300)}}};
+    if (extra.count > 0) scene.children.push_back(jumpers("b3", extra, 90, {360, 420}));
+    return scenePage(scene);
+}
+
+}  // namespace volume

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "kit/Backdrop.h"
+#include "kit/Page.h"
+
+namespace volume {
+
+struct Stickers {
+    int count = 0;
+    /// The first stickers, apart: emoji, numerals and signs. Things that belong to `landscape` make up the
+    /// count.
+    std::string own;
+    Landscape landscape = Landscape::Meadow;
+    /// Stickers that are drawings, which come before all others.
+    std::vector<Node> drawn;
+    /// How much the player enlarges each copy.
+    double copyScale = 2;
+    /// What to make, as the end of the sentence "Open the box, and ...".
+    std::string task;
+};
+
+Page stickerBoard(const Stickers& stickers);
+
+}  // namespace volume
