@@ -4,6 +4,7 @@
 #include "Codes/wrong.h"
 #include "explore/Explore.h"
 #include "games/Games.h"
+#include "practice/Practices.h"
 
 namespace catalogue {
 
@@ -14,6 +15,7 @@ stage::Catalogue bindings() {
     all.bindMovie(Codes::Index::movieName, Catalogue::makerOf<Codes::Index>());
     all.bindClass("wrong", Catalogue::makerOf<Codes::wrong>());
     games::bindGames(all);
+    practice::bindPractices(all);
     explore::bindScenarios(all);
     explore::bindHotspotExplorations(all);
     explore::bindLivelyExplorations(all);

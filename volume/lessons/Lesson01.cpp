@@ -1,4 +1,5 @@
 #include "lessons/Lessons.h"
+#include "pages/LoosePieces.h"
 #include "pages/Mosaics.h"
 #include "pages/Scenes.h"
 #include "pages/Stickers.h"
@@ -45,8 +46,10 @@ std::vector<Page> games() {
 }
 
 std::vector<Page> practice() {
-    // to come
-    return {};
+    std::vector<Node> pieces;
+    for (const Tile& tile : houseMosaic()) pieces.push_back(tile.filled());
+    pieces.push_back(emoji("🐱", 110));
+    return {buildingPage("Build a house for the cat. Put each shape where it fits.", houseMosaic(), pieces)};
 }
 
 }  // namespace

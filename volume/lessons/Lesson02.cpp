@@ -1,5 +1,6 @@
 #include "kit/Motion.h"
 #include "lessons/Lessons.h"
+#include "pages/LoosePieces.h"
 #include "pages/Mosaics.h"
 #include "pages/Scenes.h"
 #include "pages/Stickers.h"
@@ -40,8 +41,24 @@ std::vector<Page> games() {
 }
 
 std::vector<Page> practice() {
-    // to come
-    return {};
+    // A castle: two towers with roofs, and a wall between them. One roof must be turned.
+    const auto roof = [](double side) {
+        return Tile{{{-side * 75, -75}, {side * 75, 75}, {-side * 75, 75}}, colour::red, {side * 225, -135}};
+    };
+    const Mosaic castle{rectangleTile({150, 300}, colour::blue, {-225, 90}),
+                        rectangleTile({150, 150}, colour::yellow, {-75, 165}),
+                        rectangleTile({150, 150}, colour::yellow, {75, 165}),
+                        roof(1),
+                        roof(-1),
+                        rectangleTile({150, 300}, colour::blue, {225, 90})};
+    const std::vector<Node> pieces{castle[0].filled(), castle[1].filled(), castle[2].filled(),
+                                   roof(1).filled(),   roof(1).filled(),   castle[5].filled()};
+    Page page = buildingPage("Build the castle. The pink button turns a shape.", castle, pieces);
+    page.intro = Page::Intro::Cued;
+    page.rotate = true;
+    Moves& moves = page.trials.front().moves;
+    moves.insert(moves.end() - 1, 3, tap("btnRotate"));
+    return {page};
 }
 
 }  // namespace

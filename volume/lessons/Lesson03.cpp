@@ -1,6 +1,7 @@
 #include <array>
 
 #include "lessons/Lessons.h"
+#include "pages/Boxes.h"
 #include "pages/Mosaics.h"
 #include "pages/NumberCards.h"
 #include "pages/Scenes.h"
@@ -65,10 +66,7 @@ std::vector<Page> games() {
     return {};
 }
 
-std::vector<Page> practice() {
-    // to come
-    return {};
-}
+std::vector<Page> practice() { return {shapesOrColoursPage("Drop each shape in the middle of its box.")}; }
 
 }  // namespace
 

@@ -1,4 +1,5 @@
 #include "lessons/Lessons.h"
+#include "pages/Boxes.h"
 #include "pages/Scenes.h"
 #include "pages/Stickers.h"
 
@@ -40,8 +41,8 @@ std::vector<Page> games() {
 }
 
 std::vector<Page> practice() {
-    // to come
-    return {};
+    return {whatComesNextPage("What comes next? Drag the tick under it.", {"🐞", "🐝", "🦋"},
+                              {"🐝", "🦋", "🐞"})};
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "pages/NumberCards.h"
 #include "pages/Scenes.h"
 #include "pages/Stickers.h"
+#include "pages/Stories.h"
+#include "pages/Sums.h"
 
 namespace volume {
 namespace {
@@ -49,8 +51,22 @@ std::vector<Page> games() {
 }
 
 std::vector<Page> practice() {
-    // to come
-    return {};
+    const auto source = [](const std::string& name, const std::string& glyph) {
+        return penned(clip({emoji(glyph, 100)}).ofClass(name).named(name), colour::orange);
+    };
+    const auto line = [&](const Things& eaters, const Figure& food) {
+        return row({food, padded(column({lineOf(eaters, 160, 30), space({0, 100})}), {1130, 0}),
+                    blank(eaters.count)},
+                   50);
+    };
+    Page page = cardPage(
+        {.sentence = "Give each one something to eat. How many are in each row?",
+         .figure = sheet({line({6, "🐛"}, source("btnA1", "🍃")), line({5, "🐰"}, source("btnA0", "🥕"))}, 1),
+         .cards = {.numbers = upTo(5, 9)},
+         .lookAlikes = {{5, 6}}});
+    for (int k = 0; k < 5; ++k)
+        page.trials.front().moves.push_back(drag("btnA0", Point{592.0 + 190 * k, 800}));
+    return {page};
 }
 
 }  // namespace

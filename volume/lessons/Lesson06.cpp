@@ -1,4 +1,5 @@
 #include "lessons/Lessons.h"
+#include "pages/Boxes.h"
 #include "pages/Scenes.h"
 #include "pages/Stickers.h"
 
@@ -6,32 +7,32 @@ namespace volume {
 namespace {
 
 Page scene() {
-    return scenePage({.sentence = "The mittens go in pairs. One is left over, so 7 is odd.",
-                      .children = {pairingUp({7, "🧤"}).at(midScene)}});
+    return scenePage({.sentence = "The boots go in pairs. One is left over, so 7 is odd.",
+                      .children = {pairingUp({7, "👢"}).at(midScene)}});
 }
 
 Page exploration() {
     // The even story is a clip on the first frame of the odd one.
-    Node both = onDemand(pairingUp({5, "🧦"}));
+    Node both = onDemand(pairingUp({5, "👟"}));
     for (Node& part : both.children) {
         if (!part.presence) part = part.during(2, both.frames);
     }
     return explorationPage(
-        {.sentence = "Tap a number. Does every sock find a partner?",
+        {.sentence = "Tap a number. Does every shoe find a partner?",
          .children =
-             {both.with(onDemand(pairingUp({6, "🧦"})).named("mc").during(1, 1)).named("mc").at(midScene)},
+             {both.with(onDemand(pairingUp({6, "👟"})).named("mc").during(1, 1)).named("mc").at(midScene)},
          .buttons = {words("a1", "6"), words("a2", "5")},
          .intro = Page::Intro::Cued,
          .board = true,
-         .sounds = {{"s_s1", spoken("Every sock has a partner. Six is even.")},
-                    {"s_s2", spoken("One sock is left over. Five is odd.")}}});
+         .sounds = {{"s_s1", spoken("Every shoe has a partner. Six is even.")},
+                    {"s_s2", spoken("One shoe is left over. Five is odd.")}}});
 }
 
 Page stickers() {
     return stickerBoard({.count = 12,
-                         .own = "🧦 1 2 3 4 5 6 7 8 9 10 🧤",
+                         .own = "👟 1 2 3 4 5 6 7 8 9 10 👢",
                          .landscape = Landscape::Snow,
-                         .task = "lay the socks in pairs."});
+                         .task = "lay the shoes in pairs."});
 }
 
 std::vector<Page> games() {
@@ -40,8 +41,7 @@ std::vector<Page> games() {
 }
 
 std::vector<Page> practice() {
-    // to come
-    return {};
+    return {oddAndEvenShelvesPage("Is one dot left over? Then it is odd. Fill both shelves.")};
 }
 
 }  // namespace

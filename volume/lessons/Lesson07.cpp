@@ -1,4 +1,6 @@
 #include "lessons/Lessons.h"
+#include "pages/LoosePieces.h"
+#include "pages/NumberCards.h"
 #include "pages/Scenes.h"
 #include "pages/Stickers.h"
 
@@ -25,8 +27,13 @@ std::vector<Page> games() {
 }
 
 std::vector<Page> practice() {
-    // to come
-    return {};
+    std::vector<std::string> cards;
+    for (const int number : upTo(1, 4))
+        cards.insert(cards.end(), {numbered("a", number), numbered("b", number)});
+    Page page = sharingPage("Share 5 crabs between the plates, and lay the numbers.", "🦀",
+                            namesFrom("c", 1, 5), {1, 1, 2, 2, 3, 3, 4, 4}, cards);
+    page.intro = Page::Intro::Cued;
+    return {page};
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "lessons/Lessons.h"
+#include "pages/Pairings.h"
 #include "pages/Scenes.h"
 #include "pages/Stickers.h"
 
@@ -20,6 +21,7 @@ Page exploration() {
                       story("b3", {2, "🦆"}, {2, "🦆"}, 770)},
          .buttons = {picture("a1", "🐸"), picture("a2", "🐢"), picture("a3", "🦆")},
          .intro = Page::Intro::Cued,
+         .board = true,
          .outlivesRestart = {"b1", "b2", "b3"}});
 }
 
@@ -36,8 +38,8 @@ std::vector<Page> games() {
 }
 
 std::vector<Page> practice() {
-    // to come
-    return {};
+    return {divingPage("Drag each duck to a pond whose sum makes its number.",
+                       {"1 + 3", "2 + 2", "1 + 2", "1 + 1", "3 + 1", "2 + 1"}, {2, 3, 3, 4, 4, 4})};
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "lessons/Lessons.h"
+#include "pages/Pairings.h"
 #include "pages/Scenes.h"
 #include "pages/Stickers.h"
 #include "pages/Sums.h"
@@ -46,8 +47,15 @@ std::vector<Page> games() {
 }
 
 std::vector<Page> practice() {
-    // to come
-    return {};
+    const auto meal = [](int index, const std::string& terms) {
+        LinkItem item = sumItem(index, terms);
+        item.face = column({sumPicture(terms, "🥕", "🥬", {.size = 70}), item.face});
+        return item;
+    };
+    return {twoSidesPage(
+        "Tap a sum, then the rabbit that shows its answer.",
+        {meal(1, "2 + 3"), meal(2, "1 + 1"), meal(3, "3 + 1"), meal(4, "1 + 2")},
+        {sumItem(2, "2", "🐰"), sumItem(4, "3", "🐰"), sumItem(3, "4", "🐰"), sumItem(1, "5", "🐰")})};
 }
 
 }  // namespace

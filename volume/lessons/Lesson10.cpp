@@ -3,8 +3,10 @@
 #include "pages/Colouring.h"
 #include "pages/FlyingAway.h"
 #include "pages/Links.h"
+#include "pages/Pairings.h"
 #include "pages/Scenes.h"
 #include "pages/Stickers.h"
+#include "pages/Stories.h"
 #include "pages/Sums.h"
 
 namespace volume {
@@ -92,8 +94,12 @@ std::vector<Page> games() {
 }
 
 std::vector<Page> practice() {
-    // to come
-    return {};
+    Node story = leaving({5, "🦉"}, 2, 190);
+    story.children.pop_back();  // The sum is the child's to lay.
+    const Node owls = onDemand(story).labelled(2, "h1").named("mc1");
+    const Figure sum = row({blank(5), label("−"), blank(2), label("="), blank(3)}, 40);
+    return {looseCardsPage("Watch the owls. How many sat, flew away, and are left?",
+                           column({space({0, 60}), owls, sum}, 80), {7, 2, 3, 4, 5})};
 }
 
 }  // namespace

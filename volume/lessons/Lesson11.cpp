@@ -1,6 +1,7 @@
 #include "lessons/Lessons.h"
 #include "pages/Counters.h"
 #include "pages/Dots.h"
+#include "pages/Pairings.h"
 #include "pages/Scenes.h"
 #include "pages/Stickers.h"
 #include "pages/Sums.h"
@@ -80,8 +81,14 @@ std::vector<Page> games() {
 }
 
 std::vector<Page> practice() {
-    // to come
-    return {};
+    const Arrangement block{.size = 96, .perRow = 3};
+    const auto rest = [&](int index, const char* count) {
+        return completing(pictureItem(index, count, "🐥", block), 6);
+    };
+    return {twoSidesPage("Tap eggs, then the chicks that make 6 with them.",
+                         {pictureItem(1, "1", "🥚", block), pictureItem(2, "3", "🥚", block),
+                          pictureItem(3, "4", "🥚", block)},
+                         {rest(3, "2"), rest(1, "5"), rest(2, "3")})};
 }
 
 }  // namespace

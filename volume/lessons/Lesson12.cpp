@@ -65,8 +65,10 @@ std::vector<Page> games() {
 }
 
 std::vector<Page> practice() {
-    // to come
-    return {};
+    return {cardPage({.sentence = "How many frogs and turtles are there in all?",
+                      .figure = picturedSums({"1 + 5 = [6]", "4 + 2 = [6]", "3 + 3 = [6]"}, "🐸", "🐢",
+                                             {.size = 160, .perRow = 3}),
+                      .cards = {.numbers = upTo(1, 6)}})};
 }
 
 }  // namespace

@@ -66,8 +66,15 @@ std::vector<Page> games() {
 }
 
 std::vector<Page> practice() {
-    // to come
-    return {};
+    std::vector<Figure> rows;
+    for (const int gone : upTo(1, 5)) {
+        rows.push_back(row({group({6, "🎈"}, {.size = 108, .perRow = 6}, gone),
+                            numberSentence(numbered("6 - ", gone) + numbered(" = [", 6 - gone) + "]")},
+                           80));
+    }
+    return {cardPage({.sentence = "One more balloon pops each time. How many are left?",
+                      .figure = sheet(rows, 1, 10),
+                      .cards = {.numbers = upTo(1, 6)}})};
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "lessons/Lessons.h"
 #include "pages/Colouring.h"
 #include "pages/Counters.h"
+#include "pages/LoosePieces.h"
 #include "pages/Scenes.h"
 #include "pages/Stickers.h"
 #include "pages/Sums.h"
@@ -81,8 +82,8 @@ std::vector<Page> games() {
 }
 
 std::vector<Page> practice() {
-    // to come
-    return {};
+    return {sharingPage("Share 7 berries between the plates, and lay the numbers.", "🍓",
+                        namesFrom("btn", 0, 6), upTo(1, 6), namesFrom("btn", 7, 12))};
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "lessons/Lessons.h"
+#include "pages/Boxes.h"
 #include "pages/Links.h"
 #include "pages/Scenes.h"
 #include "pages/Stickers.h"
@@ -68,8 +69,8 @@ std::vector<Page> games() {
 }
 
 std::vector<Page> practice() {
-    // to come
-    return {};
+    return {twoTanksPage("Drag each fish into the tank that shows its answer.",
+                         {"3 + 4", "7 - 1", "2 + 5", "6 + 1", "3 + 3", "4 + 2", "5 + 2"}, 6, 7)};
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "pages/Dots.h"
 #include "pages/Links.h"
 #include "pages/Matching.h"
+#include "pages/Pairings.h"
+#include "pages/Pens.h"
 #include "pages/Scenes.h"
 #include "pages/Stickers.h"
 #include "pages/Sums.h"
@@ -94,8 +96,8 @@ std::vector<Page> games() {
 }
 
 std::vector<Page> practice() {
-    // to come
-    return {};
+    return {pageHost(), beadStringsPage("Take the pen. Colour each string of 8 in two colours."),
+            columnsOfNinePage("Make 9 in every box. Use each number once in each row.")};
 }
 
 }  // namespace

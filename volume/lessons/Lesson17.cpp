@@ -2,6 +2,7 @@
 #include "lessons/Lessons.h"
 #include "pages/Dots.h"
 #include "pages/Links.h"
+#include "pages/Pairings.h"
 #include "pages/Scenes.h"
 #include "pages/Stickers.h"
 #include "pages/Sums.h"
@@ -113,8 +114,10 @@ std::vector<Page> games() {
 }
 
 std::vector<Page> practice() {
-    // to come
-    return {};
+    return {twoSidesPage("Tap a honey pot, then a bee whose sum makes its number.",
+                         {sumItem(2, "8", "🍯"), sumItem(1, "9", "🍯")},
+                         {sumItem(1, "4 + 5", "🐝"), sumItem(2, "5 + 3", "🐝"), sumItem(4, "2 + 6", "🐝"),
+                          sumItem(3, "7 + 2", "🐝"), sumItem(5, "3 + 6", "🐝")})};
 }
 
 }  // namespace

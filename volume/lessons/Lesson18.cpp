@@ -1,5 +1,6 @@
 #include "lessons/Lessons.h"
 #include "pages/Links.h"
+#include "pages/Pairings.h"
 #include "pages/Scenes.h"
 #include "pages/Stickers.h"
 #include "pages/Sums.h"
@@ -103,8 +104,10 @@ std::vector<Page> games() {
 }
 
 std::vector<Page> practice() {
-    // to come
-    return {};
+    return {twoSidesPage("Join the squirrel to the two nuts that leave 5.",
+                         {sumItem(1, "8 - 2", "🌰"), sumItem(3, "9 - 4", "🌰"), sumItem(2, "9 - 6", "🌰"),
+                          sumItem(4, "8 - 4", "🌰"), sumItem(5, "8 - 3", "🌰"), sumItem(6, "9 - 2", "🌰")},
+                         {sumItem(1, "5", "🐿️")})};
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "pages/Easel.h"
 #include "pages/Links.h"
 #include "pages/Matching.h"
+#include "pages/Pairings.h"
 #include "pages/Scenes.h"
 #include "pages/Stickers.h"
 #include "pages/Sums.h"
@@ -95,8 +96,14 @@ std::vector<Page> games() {
 }
 
 std::vector<Page> practice() {
-    // to come
-    return {};
+    const auto frame = [](int index, int count, Color color) {
+        return LinkItem{index, tenFrame({{count, color}}, 70), count};
+    };
+    const auto rest = [&](int index, int count) { return completing(frame(index, count, colour::blue), 10); };
+    return {twoSidesPage("Tap red dots, then the blue dots that make 10 with them.",
+                         {frame(1, 9, colour::red), frame(2, 6, colour::red), frame(3, 3, colour::red),
+                          frame(4, 5, colour::red)},
+                         {rest(3, 7), rest(1, 1), rest(4, 5), rest(2, 4)})};
 }
 
 }  // namespace

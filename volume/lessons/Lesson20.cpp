@@ -1,6 +1,7 @@
 #include "lessons/Lessons.h"
 #include "pages/Counters.h"
 #include "pages/Dots.h"
+#include "pages/Pens.h"
 #include "pages/Scenes.h"
 #include "pages/Stickers.h"
 #include "pages/Sums.h"
@@ -90,8 +91,9 @@ std::vector<Page> games() {
 }
 
 std::vector<Page> practice() {
-    // to come
-    return {};
+    return {planetsPage("Take the pen. Colour every planet that makes 10.",
+                        {"6 + 4", "3 + 5", "2 + 8", "4 + 4", "5 + 5", "7 + 2", "1 + 6", "9 + 1", "3 + 7"},
+                        10)};
 }
 
 }  // namespace

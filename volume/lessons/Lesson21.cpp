@@ -1,6 +1,7 @@
 #include "lessons/Lessons.h"
 #include "pages/Links.h"
 #include "pages/Matching.h"
+#include "pages/Pairings.h"
 #include "pages/Scenes.h"
 #include "pages/Stickers.h"
 #include "pages/Sums.h"
@@ -83,8 +84,10 @@ std::vector<Page> games() {
 }
 
 std::vector<Page> practice() {
-    // to come
-    return {};
+    return {looseCardsPage("How many are left? Drag each card into its box.",
+                           picturedSums({"10 - 3 = [7]", "10 - 6 = [4]", "10 - 1 = [9]", "10 - 5 = [5]"}, "🐧",
+                                        "🐧", {.size = 90}, 2),
+                           {5, 4, 7, 9})};
 }
 
 }  // namespace

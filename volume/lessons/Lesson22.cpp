@@ -1,6 +1,7 @@
 #include "kit/Motion.h"
 #include "lessons/Lessons.h"
 #include "pages/Links.h"
+#include "pages/Pens.h"
 #include "pages/Scenes.h"
 #include "pages/Stickers.h"
 #include "pages/Sums.h"
@@ -17,10 +18,9 @@ Page scene() {
 }
 
 Page exploration() {
-    const Point sum{640, 0};
-    const std::vector<Node> stories{joining({3, "🚗"}, {4, "🚙"}, 130, sum),
-                                    leaving({8, "🚌"}, 3, 120, sum + Point{100, 0}),
-                                    joining({4, "🚲"}, {2, "🛵"}, 130, sum)};
+    const Point sum{720, 0};
+    const std::vector<Node> stories{joining({3, "🚗"}, {4, "🚙"}, 116, sum), leaving({8, "🚌"}, 3, 110, sum),
+                                    joining({4, "🚲"}, {2, "🛵"}, 116, sum)};
     const std::vector<const char*> faces{"🚗", "🚌", "🚲"};
     Scene scene{.sentence = "Tap a button, and watch the traffic come and go.",
                 .intro = Page::Intro::Cued,
@@ -30,7 +30,7 @@ Page exploration() {
     for (const Point middle : cells(layout::work, 1, 3)) {
         const std::string hotspot = numbered("a", number + 1);
         scene.children.push_back(
-            onDemand(stories[number]).named(numbered("b", number + 1)).at({900, middle.y}));
+            onDemand(stories[number]).named(numbered("b", number + 1)).at({860, middle.y}));
         scene.children.push_back(tapTarget(picture(hotspot, faces[number])).at({250, middle.y}));
         scene.children.push_back(wandering(emoji("👉", 80), 20, 30)
                                      .named(numbered("c", ++number))
@@ -87,8 +87,8 @@ std::vector<Page> games() {
 }
 
 std::vector<Page> practice() {
-    // to come
-    return {};
+    return {ringSumsPage("Take the pen. Ring the three lorries that make 6.",
+                         {"4 + 3", "8 - 2", "9 - 4", "2 + 4", "5 + 3", "7 - 3", "10 - 4", "1 + 8"}, 6)};
 }
 
 }  // namespace

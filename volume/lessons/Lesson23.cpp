@@ -91,8 +91,13 @@ std::vector<Page> games() {
 }
 
 std::vector<Page> practice() {
-    // to come
-    return {};
+    const Arrangement wide{.size = 130, .perRow = 6};
+    return {
+        cardPage({.sentence = "Tell each story as a sum.",
+                  .figure = sheet({adding({3, "🐔"}, {6, "🐥"}, wide), adding({5, "🐴"}, {5, "🐮"}, wide)}, 1),
+                  .cards = {.numbers = upTo(1, 10)},
+                  .alsoRight = {{6, 3, 9, 5, 5, 10}},
+                  .lookAlikes = {{3, 6, 10, 5, 5, 9}}})};
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "lessons/Lessons.h"
 #include "pages/DotToDot.h"
 #include "pages/NumberTrails.h"
+#include "pages/Boxes.h"
 #include "pages/Scenes.h"
 #include "pages/Stickers.h"
 
@@ -23,16 +24,15 @@ Page exploration() {
     const Node counted = onDemand(appearing(column(tens, 8), 20))
                              .with(stars.asClip().at({-760, 0}))
                              .cueing(2, spoken("Ten, twenty, thirty, forty."));
-    const Node cloud = clip({Svg({1700, 700})
-                                 .ellipse({-430, 60}, {820, 520}, {.fill = 0x6773BF})
-                                 .ellipse({430, 60}, {820, 520}, {.fill = 0x6773BF})
-                                 .ellipse({}, {1100, 690}, {.fill = 0x6773BF})
-                                 .picture()});
-    return explorationPage(
-        {.sentence = "Stars hide behind the cloud. Find them, and count in tens.",
-         .children = {counted.named("mc").at({1620, 540}), cloud.named("hehua").at(midScene)},
-         .buttons = {picture("a1", "👀"), words("a2", "10")},
-         .intro = Page::Intro::Cued});
+    const Paint dusk{.fill = 0x6773BF};
+    Svg cloud({1760, 720});
+    cloud.rect({-800, -280, 1620, 560}, dusk, 60);
+    for (const Point puff : cells({-820, -340, 1640, 680}, 7, 2)) cloud.circle(puff, 180, dusk);
+    return explorationPage({.sentence = "Stars hide behind the cloud. Find them, and count in tens.",
+                            .children = {counted.named("mc").at({1620, 540}),
+                                         clip({cloud.picture()}).named("hehua").at(midScene)},
+                            .buttons = {picture("a1", "👀"), words("a2", "10")},
+                            .intro = Page::Intro::Cued});
 }
 
 Page stickers() {
@@ -56,8 +56,7 @@ std::vector<Page> games() {
 }
 
 std::vector<Page> practice() {
-    // to come
-    return {};
+    return {stampLargestPage("Drag the medal onto the biggest number.", {24, 39, 42, 17})};
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "pages/Sums.h"
 #include "pages/Scenes.h"
 #include "pages/Stickers.h"
+#include "pages/Sums.h"
 #include "pages/Tens.h"
 
 namespace volume {
@@ -75,8 +76,9 @@ std::vector<Page> games() {
 }
 
 std::vector<Page> practice() {
-    // to come
-    return {};
+    return {cardPage({.sentence = "Count the tens, then the ones. How many sticks in all?",
+                      .figure = row({penned(tensAndOnes(33, 360)), label("=", 100), blank(33)}, 50),
+                      .cards = {.numbers = upTo(29, 34)}})};
 }
 
 }  // namespace

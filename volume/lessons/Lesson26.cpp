@@ -1,5 +1,6 @@
 #include "lessons/Lessons.h"
 #include "pages/Calendar.h"
+#include "pages/Pens.h"
 #include "pages/Scenes.h"
 #include "pages/Stickers.h"
 
@@ -100,8 +101,7 @@ std::vector<Page> games() {
 }
 
 std::vector<Page> practice() {
-    // to come
-    return {};
+    return {threeDaysPage("Take the pen, tap a colour, and colour all three days.")};
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "pages/Links.h"
 #include "pages/NumberCards.h"
 #include "pages/Dots.h"
+#include "pages/Pens.h"
 #include "pages/Scenes.h"
 #include "pages/Stickers.h"
 
@@ -81,8 +82,7 @@ std::vector<Page> games() {
 }
 
 std::vector<Page> practice() {
-    // to come
-    return {};
+    return {barChartPage("Take the pen and its colour. Colour a box for each fruit.", {3, "🍎"}, {2, "🍐"})};
 }
 
 }  // namespace

@@ -1,36 +1,43 @@
+#include <numeric>
 #include "kit/Motion.h"
+
 #include "lessons/Lessons.h"
 #include "pages/Matching.h"
 #include "pages/Shopping.h"
 #include "pages/Sums.h"
 #include "pages/Coins.h"
+#include "pages/Links.h"
 #include "pages/Scenes.h"
 #include "pages/Stickers.h"
+#include "pages/Sums.h"
 
 namespace volume {
 namespace {
 
 Page scene() {
-    std::vector<Figure> steps;
-    for (const int value : {5, 2, 1}) steps.emplace_back(coin(value, 2));
-    steps.emplace_back(caption("= 8", 120));
-    steps.emplace_back(emoji("🧸", 200));
-    return scenePage({.sentence = "The teddy costs 8. Five and two and one make 8.",
-                      .children = {appearing(row(steps, 60), 24).at({960, 740})}});
+    const Figure steps =
+        row({coin(5, 240), coin(1, 240), coin(1, 240), coin(1, 240), caption("= 8", 120), emoji("🧸", 200)},
+            40);
+    return scenePage({.sentence = "The teddy costs 8. A five and three ones make 8.",
+                      .children = {appearing(steps, 24).at({960, 740})}});
 }
 
 Page exploration() {
-    Scene scene{.sentence = "Tap a coin to see how many ones it is worth.",
-                .children = {emoji("👛", 150).at({180, 270})},
+    const std::vector<std::vector<int>> handfuls{{1}, {5}, {10}, {5, 5}, {10, 5}};
+    Scene scene{.sentence = "Tap some money to see how many ones it is worth.",
+                .children = {emoji("🐷", 150).at({180, 270})},
                 .intro = Page::Intro::Cued,
                 .board = true};
+    scene.children.push_back(row({coin(1, 170), coin(5, 170), coin(10, 170)}, 60).asClip().at({960, 270}));
     int number = 0;
-    for (const int value : {1, 2, 5, 10, 20}) {
-        scene.buttons.push_back(coin(value, 0.85).named(numbered("a", ++number)));
-        const Figure worth =
-            row({bobbing(coin(value, 2.6)), label("=", 140), coins(std::vector(value, 1), 5, 1.5)}, 60);
-        scene.children.push_back(worth.asClip().named(numbered("b", number)).at(midScene));
-        scene.sounds[numbered("s_hw", number)] = spoken(numbered("This coin is worth ", value) + ".");
+    for (const auto& handful : handfuls) {
+        const int worth = std::accumulate(handful.begin(), handful.end(), 0);
+        scene.buttons.push_back(coins(handful, {.size = 92}).asClip().named(numbered("a", ++number)));
+        const Figure same = row({bobbing(coins(handful, {.size = 220}).asClip()), label("=", 140),
+                                 coins(std::vector(worth, 1), {.size = 170})},
+                                60);
+        scene.children.push_back(penned(same).asClip().named(numbered("b", number)).at({960, 640}));
+        scene.sounds[numbered("s_hw", number)] = spoken(numbered("This is worth ", worth) + ".");
     }
     return explorationPage(scene);
 }
@@ -77,8 +84,20 @@ std::vector<Page> games() {
 }
 
 std::vector<Page> practice() {
-    // to come
-    return {};
+    const auto toy = [](int index, const std::string& glyph, int price) {
+        return LinkItem{index, priced(glyph, price), price};
+    };
+    const auto money = [](int index, const std::vector<int>& values) {
+        return LinkItem{index, coins(values, {.size = 100, .perRow = 3}),
+                        std::accumulate(values.begin(), values.end(), 0)};
+    };
+    Page page = linkPage(
+        {.sentence = "Take the crayon. Join each thing to the coins that pay for it.",
+         .rows = {{toy(0, "🍭", 2), toy(2, "🍎", 5), toy(4, "⚽", 7), toy(6, "🚗", 10), toy(8, "🧸", 11)},
+                  {money(5, {5, 1, 1}), money(1, {1, 1}), money(9, {10, 1}), money(3, {5}), money(7, {10})}},
+         .gated = true});
+    page.intro = Page::Intro::Cued;
+    return {page};
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ Figure bead(const std::string& name, Color ring, double size, Color color = colo
 
 /// Two places where cards may lie, on pages that have no areas.
 Figure roomForCards(int total) {
-    const Node place = box({100, 100}, {.fill = colour::white, .stroke = colour::grey, .dashed = true}, 20);
+    const Node place = emptyBox(colour::grey);
     return row({place, label("+"), place, label("= " + std::to_string(total))}, 4);
 }
 

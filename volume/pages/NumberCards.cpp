@@ -15,16 +15,14 @@ constexpr double numberSize = 64;
 
 Node cardText() { return text("", numberSize, cardSize).named("txt"); }
 
-Node card() {
-    const Node face = box(cardSize, {.fill = lighter(colour::yellow, 0.55), .stroke = colour::orange}, 18);
-    return clip({face, cardText()}).ofClass("btn_Num");
+Node cardPlate() {
+    return box(cardSize, {.fill = lighter(colour::yellow, 0.55), .stroke = colour::orange}, 18);
 }
 
+Node card() { return clip({cardPlate(), cardText()}).ofClass("btn_Num"); }
+
 /// A check writes into the area's text, so that is never shown.
-Node area() {
-    const Paint outline{.fill = colour::white, .stroke = colour::blue, .dashed = true};
-    return clip({box(blankSize, outline, 20), cardText().hidden()}).ofClass("blank");
-}
+Node area() { return clip({emptyBox(), cardText().hidden()}).ofClass("blank"); }
 
 template <class Values>
 bool contains(const Values& values, int value) {
@@ -37,6 +35,16 @@ std::vector<int> upTo(int first, int last) {
     std::vector<int> numbers(static_cast<std::size_t>(last - first + 1));
     std::iota(numbers.begin(), numbers.end(), first);
     return numbers;
+}
+
+Node cardFace(int number) { return clip({cardPlate(), text(std::to_string(number), numberSize, cardSize)}); }
+
+Node emptyBox(Color edge) {
+    return box(blankSize, {.fill = colour::white, .stroke = edge, .dashed = true}, 20);
+}
+
+Figure inTray(const Figure& cards) {
+    return framed(cards, {.fill = colour::cream, .stroke = lighter(colour::orange, 0.5)}, cardGap);
 }
 
 Figure blank(int answer) {
@@ -81,8 +89,7 @@ CardTable::CardTable(Page& page, const std::vector<Blank>& blanks, Cards cards)
     const int mostPerRow = static_cast<int>((cards_.room.width - cardGap) / (cardSize.width + cardGap));
     const int rows = (count + mostPerRow - 1) / mostPerRow;
     const Figure laid = grid(shown, (count + rows - 1) / rows, {cardGap, cardGap});
-    page.place(framed(laid, {.fill = colour::cream, .stroke = lighter(colour::orange, 0.5)}, cardGap),
-               cards_.room);
+    page.place(inTray(laid), cards_.room);
     for (const int index : cards_.withheld)
         page.add(clip({cardText().hidden()}).named(numbered(cards_.prefix, index)));
 }

@@ -11,6 +11,12 @@ namespace volume {
 /// `first` to `last`, both included.
 std::vector<int> upTo(int first, int last);
 
+/// The looks of a card and of the box that it goes in, for pages that name and wire them otherwise.
+Node cardFace(int number);
+Node emptyBox(Color edge = colour::blue);
+/// `cards` on the plate that they wait on.
+Figure inTray(const Figure& cards);
+
 /// A box in which the card `answer` belongs.
 Figure blank(int answer);
 /// A number sentence, its terms apart: "3 + [4] = 7" has one blank, whose answer is 4. Throws if it is false.

@@ -19,7 +19,9 @@ constexpr Rect panel{1684, 0, 236, layout::screen.height};
 const char* thingsOf(Landscape landscape) {
     const std::map<Landscape, const char*> things{
         {Landscape::Meadow,
-         "🌼 🦋 🐝 🐞 🌷 🐰 🐌 🐦 🌻 🍄 🌳 🌈 🐛 🍓 🦔 🐭 🌹 🍀 🪁 ☀️ 🏡 🐜 🌸 🍯 "
+         "🌼 🦋 🐝 🐞 🌷 🐰 🐌 🐦 🌻 🍄 🌳 🌈 🐛 🍓 🦔 🐭 🌹 🍀 🪁 ☀️ 🏡 🐜 "
+         "🌸 "
+         "🍯 "
          "🐱 "
          "🐶"},
         {Landscape::Pond,
@@ -37,19 +39,24 @@ const char* thingsOf(Landscape landscape) {
         {Landscape::Farm,
          "🐄 🐑 🐷 🐔 🐥 🥚 🐴 🐐 🦆 🐶 🐈 🚜 🥕 🌽 🍎 🌻 🌳 🧺"},
         {Landscape::Snow,
-         "🐧 🐟 ⛄ 🧤 🧣 🛷 🦌 🦭 🌲 🦉 🦊 ⛸️ 🎿 🐻 🧦 🎩 🏔️ 🐳 🛖 🧥 "
+         "🐧 🐟 ⛄ 🧤 🧣 🛷 🦌 🦭 🌲 🦉 🦊 ⛸️ 🎿 🐻 🧦 🎩 🏔️ 🐳 🛖 "
+         "🧥 "
          "☕ "
          "🐰"},
         {Landscape::Night,
-         "⭐ 🚀 🛸 👽 🌙 🌍 🪐 🤖 🛰️ ☄️ 🔭 🌟 🌕 👾 🦉 ⛺ 🦇 🏰 🎆 🐺 "
+         "⭐ 🚀 🛸 👽 🌙 🌍 🪐 🤖 🛰️ ☄️ 🔭 🌟 🌕 👾 🦉 ⛺ 🦇 🏰 🎆 "
+         "🐺 "
          "🌲 "
          "🔥"},
         {Landscape::Town,
-         "🎈 🚗 🚌 🚲 🚂 🚃 🚕 🚒 🚑 🚚 🛴 🚦 🌳 🐕 🐈 👧 👦 👮 🍦 🪁 ⚽ 🧸 🚁 ✈️ 🏠 🏪 ⛲ 🌷 🐦 "
+         "🎈 🚗 🚌 🚲 🚂 🚃 🚕 🚒 🚑 🚚 🛴 🚦 🌳 🐕 🐈 👧 👦 👮 🍦 🪁 ⚽ 🧸 🚁 ✈️ 🏠 🏪 ⛲ "
+         "🌷 "
+         "🐦 "
          "🎁 "
          "☀️"},
         {Landscape::Room,
-         "🧸 ⚽ 🚗 🎈 🎳 🥁 🪀 🎲 🤖 🚂 🐈 🐶 📚 🪴 🛋️ 🪑 🖼️ ⏰ 🎸 🎁 "
+         "🧸 ⚽ 🚗 🎈 🎳 🥁 🪀 🎲 🤖 🚂 🐈 🐶 📚 🪴 🛋️ 🪑 🖼️ ⏰ 🎸 "
+         "🎁 "
          "🧩 "
          "🖍️"}};
     return things.at(landscape);
