@@ -1,7 +1,7 @@
 #include "lessons/Lessons.h"
+#include "pages/Boxes.h"
 #include "pages/DotToDot.h"
 #include "pages/NumberTrails.h"
-#include "pages/Boxes.h"
 #include "pages/Scenes.h"
 #include "pages/Stickers.h"
 

@@ -1,7 +1,6 @@
 #include "lessons/Lessons.h"
 #include "pages/NumberTrails.h"
 #include "pages/Ringing.h"
-#include "pages/Sums.h"
 #include "pages/Scenes.h"
 #include "pages/Stickers.h"
 #include "pages/Sums.h"
@@ -14,21 +13,26 @@ Page scene() {
     std::vector<Journey> journeys;
     for (const Point start : cells({-700, -130, 1400, 0}, 13, 1)) {
         const auto index = static_cast<double>(journeys.size());
-        journeys.push_back({stick(240), start, {index < 10 ? -332 + 16 * index : 60 * index - 560, 180}});
+        journeys.push_back(
+            {pencil(22).scaled(1.3), start, {index < 10 ? -343 + 18.5 * index : 60 * index - 560, 180}});
     }
-    const Node outcome = clip({bundle(250).at({-260, 180}), caption("10 + 3 = 13", 110).at({0, -130})});
-    return scenePage({.sentence = "Ten sticks make one bundle. With three more, that is 13.",
+    const Node outcome = clip(
+        {pencilBundle().asClip().scaled(1.35).at({-260, 180}), caption("10 + 3 = 13", 110).at({0, -130})});
+    return scenePage({.sentence = "Ten pencils make one bundle. With three more, that is 13.",
                       .children = {gathering(journeys, clip(), outcome).at(midScene)},
                       .board = true});
 }
 
 Page exploration() {
-    const Figure bundled = row({tensAndOnes(23, 240), caption("20 + 3 = 23", 100)}, 120);
+    const Figure bundled = row(
+        {row({pencilBundle(), pencilBundle(), pencil(22), pencil(22), pencil(22)}, 24).asClip().scaled(1.4),
+         caption("20 + 3 = 23", 100)},
+        120);
     return explorationPage(
-        {.sentence = "So many sticks! Tap the bundle to count them in tens.",
-         .children = {row(std::vector<Figure>(23, stick(240)), 40).asClip().at({960, 340}),
+        {.sentence = "So many pencils! Tap the bundle to count them in tens.",
+         .children = {row(std::vector<Figure>(23, pencil(22).scaled(1.3)), 40).asClip().at({960, 340}),
                       bundled.asClip().named("mc").at({960, 710})},
-         .buttons = {bundle(90).named("btn0")},
+         .buttons = {pencilBundle().asClip().scaled(0.48).named("btn0")},
          .board = true,
          .narrations = {{1, "Two bundles of ten, and three more. That makes twenty three."}}});
 }
@@ -76,9 +80,10 @@ std::vector<Page> games() {
 }
 
 std::vector<Page> practice() {
-    return {cardPage({.sentence = "Count the tens, then the ones. How many sticks in all?",
-                      .figure = row({penned(tensAndOnes(33, 360)), label("=", 100), blank(33)}, 50),
-                      .cards = {.numbers = upTo(29, 34)}})};
+    return {cardPage(
+        {.sentence = "Count the tens, then the ones. How many pencils in all?",
+         .figure = row({penned(pencilBundles(33).asClip().scaled(1.6)), label("=", 100), blank(33)}, 50),
+         .cards = {.numbers = upTo(29, 34)}})};
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include "lessons/Lessons.h"
 #include "pages/Charts.h"
+#include "pages/Dots.h"
 #include "pages/Links.h"
 #include "pages/NumberCards.h"
-#include "pages/Dots.h"
 #include "pages/Pens.h"
 #include "pages/Scenes.h"
 #include "pages/Stickers.h"
@@ -82,7 +82,8 @@ std::vector<Page> games() {
 }
 
 std::vector<Page> practice() {
-    return {barChartPage("Take the pen and its colour. Colour a box for each fruit.", {3, "🍎"}, {2, "🍐"})};
+    return {
+        barChartPage("Take the pen. From each arrow, colour one box for each fruit.", {3, "🍎"}, {2, "🍐"})};
 }
 
 }  // namespace

@@ -2,12 +2,11 @@
 #include "kit/Motion.h"
 
 #include "lessons/Lessons.h"
-#include "pages/Matching.h"
-#include "pages/Shopping.h"
-#include "pages/Sums.h"
 #include "pages/Coins.h"
 #include "pages/Links.h"
+#include "pages/Matching.h"
 #include "pages/Scenes.h"
+#include "pages/Shopping.h"
 #include "pages/Stickers.h"
 #include "pages/Sums.h"
 

@@ -19,7 +19,9 @@ constexpr Rect panel{1684, 0, 236, layout::screen.height};
 const char* thingsOf(Landscape landscape) {
     const std::map<Landscape, const char*> things{
         {Landscape::Meadow,
-         "🌼 🦋 🐝 🐞 🌷 🐰 🐌 🐦 🌻 🍄 🌳 🌈 🐛 🍓 🦔 🐭 🌹 🍀 🪁 ☀️ 🏡 🐜 "
+         "🌼 🦋 🐝 🐞 🌷 🐰 🐌 🐦 🌻 🍄 🌳 🌈 🐛 🍓 🦔 🐭 🌹 🍀 🪁 ☀️ "
+         "🏡 "
+         "🐜 "
          "🌸 "
          "🍯 "
          "🐱 "
@@ -49,7 +51,9 @@ const char* thingsOf(Landscape landscape) {
          "🌲 "
          "🔥"},
         {Landscape::Town,
-         "🎈 🚗 🚌 🚲 🚂 🚃 🚕 🚒 🚑 🚚 🛴 🚦 🌳 🐕 🐈 👧 👦 👮 🍦 🪁 ⚽ 🧸 🚁 ✈️ 🏠 🏪 ⛲ "
+         "🎈 🚗 🚌 🚲 🚂 🚃 🚕 🚒 🚑 🚚 🛴 🚦 🌳 🐕 🐈 👧 👦 👮 🍦 🪁 ⚽ 🧸 🚁 ✈️ 🏠 "
+         "🏪 "
+         "⛲ "
          "🌷 "
          "🐦 "
          "🎁 "

@@ -6,23 +6,6 @@
 namespace volume {
 namespace {
 
-Node pencil(double width) {
-    const double half = width / 2 - 1;
-    const Paint wood{.fill = colour::cream, .stroke = colour::brown, .width = 2};
-    return Svg({width, 190})
-        .polygon({{-half, -64}, {0, -92}, {half, -64}}, wood)
-        .polygon({{-half / 2.5, -81}, {0, -92}, {half / 2.5, -81}}, {.fill = colour::ink})
-        .rect({-half, -64, 2 * half, 156}, {.fill = colour::yellow, .stroke = colour::brown, .width = 2}, 2)
-        .picture();
-}
-
-Figure bundle() {
-    return row(std::vector<Figure>(10, pencil(16)), -1)
-        .add(box({158, 26}, solid(colour::red), 6), {0, 20})
-        .add(disc(64, {.fill = colour::white, .stroke = colour::red}), {0, 20})
-        .add(label("10", 36), {0, 20});
-}
-
 /// Cubes in stacks of `height`, built from the bottom up.
 Figure cubes(int count, int height, Color color) {
     constexpr double side = 40;
@@ -40,8 +23,25 @@ Figure cubes(int count, int height, Color color) {
 
 }  // namespace
 
+Node pencil(double width) {
+    const double half = width / 2 - 1;
+    const Paint wood{.fill = colour::cream, .stroke = colour::brown, .width = 2};
+    return Svg({width, 190})
+        .polygon({{-half, -64}, {0, -92}, {half, -64}}, wood)
+        .polygon({{-half / 2.5, -81}, {0, -92}, {half / 2.5, -81}}, {.fill = colour::ink})
+        .rect({-half, -64, 2 * half, 156}, {.fill = colour::yellow, .stroke = colour::brown, .width = 2}, 2)
+        .picture();
+}
+
+Figure pencilBundle() {
+    return row(std::vector<Figure>(10, pencil(16)), -1)
+        .add(box({158, 26}, solid(colour::red), 6), {0, 20})
+        .add(disc(64, {.fill = colour::white, .stroke = colour::red}), {0, 20})
+        .add(label("10", 36), {0, 20});
+}
+
 Figure pencilBundles(int count) {
-    return column({row(std::vector<Figure>(count / 10, bundle()), 16),
+    return column({row(std::vector<Figure>(count / 10, pencilBundle()), 16),
                    row(std::vector<Figure>(count % 10, pencil(22)), 28)},
                   24);
 }

@@ -7,6 +7,8 @@
 // Larger numbers, shown as tens and ones.
 namespace volume {
 
+Node pencil(double width);
+Figure pencilBundle();
 /// Pencils tied in bundles of ten, above the loose ones.
 Figure pencilBundles(int count);
 /// Towers of ten cubes and the loose cubes, above a blank for the tens and a blank for the ones.
