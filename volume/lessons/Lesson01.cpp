@@ -1,5 +1,5 @@
 #include "lessons/Lessons.h"
-#include "pages/LoosePieces.h"
+#include "pages/Jigsaws.h"
 #include "pages/Mosaics.h"
 #include "pages/Scenes.h"
 #include "pages/Stickers.h"
@@ -41,15 +41,53 @@ Page stickers() {
 }
 
 std::vector<Page> games() {
-    // to come
-    return {};
+    const Mosaic car{
+        roundTile(150, colour::purple, {-170, 205}), rectangleTile({170, 170}, colour::yellow, {-85, -125}),
+        rectangleTile({170, 170}, colour::yellow, {85, -125}),
+        rectangleTile({520, 170}, colour::red, {0, 45}), roundTile(150, colour::purple, {170, 205})};
+    const Mosaic garden{roundTile(170, colour::yellow, {-230, -230}),
+                        triangleTile({300, 330}, colour::green, {170, -70}),
+                        rectangleTile({80, 200}, colour::brown, {170, 195}),
+                        rectangleTile({220, 220}, colour::blue, {-200, 185})};
+    const Mosaic engine{roundTile(140, colour::purple, {-160, 240}),
+                        rectangleTile({300, 170}, colour::green, {-120, 85}),
+                        rectangleTile({240, 240}, colour::blue, {150, 50}),
+                        triangleTile({300, 140}, colour::red, {150, -140}),
+                        Tile{{{-65, -70}, {65, -70}, {35, 70}, {-35, 70}}, colour::orange, {-180, -70}},
+                        roundTile(140, colour::purple, {150, 240})};
+    const auto bough = [](double y) { return triangleTile({330, 150}, colour::green, {0, y}); };
+    const Mosaic fir{bough(-260), rectangleTile({104, 104}, colour::brown, {0, 167}),
+                     rectangleTile({104, 104}, colour::brown, {0, 271}), bough(-110), bough(40)};
+    return {
+        jigsawPage({.sentence = "Drag each shape onto its outline, to build the car.",
+                    .mosaic = car,
+                    .step = 15,
+                    .turns = {{1, 1}}},
+                   {{4, 2, 1, 3, 0}}, {{1, 0, 2, 3, 4}}),
+        jigsawPage({.sentence = "Lay each shape on its outline. The pink button turns it.",
+                    .mosaic = garden,
+                    .step = 15,
+                    .turns = {{2, 2}}},
+                   {{0, 2, 1, 3}, {2, 3, 0, 1}, {1, 3, 0, 2}}, {{3, 1, 2, 0}}),
+        jigsawPage({.sentence = "Find where each shape fits, to build the engine.",
+                    .mosaic = engine,
+                    .step = 15,
+                    .turns = {{4, 2}}},
+                   {{5, 1, 2, 3, 4, 0}}, {{0, 2, 1, 3, 4, 5}}),
+        jigsawPage({.sentence = "Build the fir tree. The pink button turns a shape.",
+                    .mosaic = fir,
+                    .step = 45,
+                    .turns = {{1, 1}, {3, 2}}},
+                   {{4, 2, 1, 3, 0}}, {{1, 0, 2, 3, 4}}),
+    };
 }
 
 std::vector<Page> practice() {
-    std::vector<Node> pieces;
-    for (const Tile& tile : houseMosaic()) pieces.push_back(tile.filled());
-    pieces.push_back(emoji("🐱", 110));
-    return {buildingPage("Build a house for the cat. Put each shape where it fits.", houseMosaic(), pieces)};
+    return {buildingPage({.sentence = "Build a house for the cat. Put each shape where it fits.",
+                          .mosaic = houseMosaic(),
+                          .prefix = "a",
+                          .first = 1,
+                          .guest = emoji("🐱", 110)})};
 }
 
 }  // namespace

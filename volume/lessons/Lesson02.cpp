@@ -1,6 +1,6 @@
 #include "kit/Motion.h"
 #include "lessons/Lessons.h"
-#include "pages/LoosePieces.h"
+#include "pages/Jigsaws.h"
 #include "pages/Mosaics.h"
 #include "pages/Scenes.h"
 #include "pages/Stickers.h"
@@ -36,12 +36,55 @@ Page stickers() {
 }
 
 std::vector<Page> games() {
-    // to come
-    return {};
+    const Mosaic boat = boatMosaic();
+    const Mosaic cone{Tile{{{-110, -140}, {110, -140}, {0, 140}}, colour::orange, {0, 190}},
+                      roundTile(230, colour::pink, {0, -60}),
+                      rectangleTile({60, 160}, colour::brown, {0, -250})};
+    const auto fin = [](double side) {
+        return Tile{{{-side * 60, -80}, {side * 60, 80}, {-side * 60, 80}}, colour::red, {side * 150, 130}};
+    };
+    const Mosaic rocket{rectangleTile({180, 180}, colour::blue, {0, -60}),
+                        rectangleTile({180, 180}, colour::teal, {0, 120}),
+                        triangleTile({180, 170}, colour::red, {0, -235}),
+                        fin(-1),
+                        fin(1),
+                        Tile{{{-60, -55}, {60, -55}, {0, 55}}, colour::orange, {0, 265}}};
+    const auto wing = [](double side, double y, double size, Color color) {
+        return Tile{{{-side * size / 2, 0}, {side * size / 2, -size / 2}, {side * size / 2, size / 2}},
+                    color,
+                    {side * (40 + size / 2), y}};
+    };
+    const Mosaic butterfly{wing(-1, -60, 250, colour::purple),
+                           wing(1, -60, 250, colour::purple),
+                           wing(-1, 160, 170, colour::pink),
+                           wing(1, 160, 170, colour::pink),
+                           rectangleTile({80, 380}, colour::brown, {0, 50}),
+                           roundTile(120, colour::yellow, {0, -200})};
+    return {
+        buildingPage({.sentence = "Make a boat. The pink button turns a shape.",
+                      .mosaic = {boat[1], boat[0], boat[2]},
+                      .prefix = "btn",
+                      .step = 45,
+                      .turns = {{2, 2}}}),
+        buildingPage({.sentence = "Make an ice cream, or any picture that you like.",
+                      .mosaic = cone,
+                      .prefix = "btn",
+                      .step = 45,
+                      .turns = {{0, 4}, {2, 1}}}),
+        buildingPage({.sentence = "Move and turn the shapes to make a rocket.",
+                      .mosaic = rocket,
+                      .prefix = "btn",
+                      .step = 90,
+                      .turns = {{2, 1}, {3, 1}, {5, 2}}}),
+        buildingPage({.sentence = "Move and turn the shapes to make a butterfly.",
+                      .mosaic = butterfly,
+                      .prefix = "btn",
+                      .step = 90,
+                      .turns = {{0, 1}, {3, 3}, {4, 1}}}),
+    };
 }
 
 std::vector<Page> practice() {
-    // A castle: two towers with roofs, and a wall between them. One roof must be turned.
     const auto roof = [](double side) {
         return Tile{{{-side * 75, -75}, {side * 75, 75}, {-side * 75, 75}}, colour::red, {side * 225, -135}};
     };
@@ -51,13 +94,13 @@ std::vector<Page> practice() {
                         roof(1),
                         roof(-1),
                         rectangleTile({150, 300}, colour::blue, {225, 90})};
-    const std::vector<Node> pieces{castle[0].filled(), castle[1].filled(), castle[2].filled(),
-                                   roof(1).filled(),   roof(1).filled(),   castle[5].filled()};
-    Page page = buildingPage("Build the castle. The pink button turns a shape.", castle, pieces);
+    Page page = buildingPage({.sentence = "Build the castle. The pink button turns a shape.",
+                              .mosaic = castle,
+                              .prefix = "a",
+                              .first = 1,
+                              .step = 90,
+                              .turns = {{0, 1}, {4, 3}}});
     page.intro = Page::Intro::Cued;
-    page.rotate = true;
-    Moves& moves = page.trials.front().moves;
-    moves.insert(moves.end() - 1, 3, tap("btnRotate"));
     return {page};
 }
 

@@ -2,9 +2,11 @@
 
 #include "lessons/Lessons.h"
 #include "pages/Boxes.h"
-#include "pages/Mosaics.h"
+#include "pages/Links.h"
 #include "pages/NumberCards.h"
+#include "pages/Patterns.h"
 #include "pages/Scenes.h"
+#include "pages/Sorting.h"
 #include "pages/Stickers.h"
 
 namespace volume {
@@ -25,12 +27,7 @@ Page scene() {
 }
 
 Page exploration() {
-    // The bits of a shape's number say whether it is blue, round and small.
-    const auto shape = [](int bits) {
-        const Color color = bits & 1 ? colour::blue : colour::red;
-        const double size = bits & 4 ? 100 : 200;
-        return (bits & 2 ? roundTile(size, color) : rectangleTile({size, size}, color)).filled();
-    };
+    const auto shape = [](int features) { return featureShape(features, 200); };
     const auto sortedBy = [&](int bit) {
         std::array<std::vector<Figure>, 2> sides;
         for (const int bits : upTo(0, 7))
@@ -62,8 +59,25 @@ Page stickers() {
 }
 
 std::vector<Page> games() {
-    // to come
-    return {};
+    const auto thing = [](int index, const std::string& glyph, int pair) {
+        return LinkItem{index, emoji(glyph, 180), pair};
+    };
+    std::vector<Node> shapes;
+    for (const int features : upTo(0, 7)) shapes.push_back(featureShape(features, 160));
+    return {
+        takingTurnsPage("Fill the train so that bears and rabbits take turns.", "🐻", "🐰"),
+        linkPage({.sentence = "Tap an animal, then tap the food that it likes.",
+                  .rows = {{thing(0, "🐰", 0), thing(1, "🐵", 1), thing(2, "🐶", 2)},
+                           {thing(4, "🍌", 1), thing(3, "🦴", 2), thing(5, "🥕", 0)}}}),
+        takingTurnsPage("Load the train so that apples and pears take turns.", "🍎", "🍐"),
+        anyFeaturePage("Sort the shapes into two boxes: by colour, shape or size.", "mc", shapes,
+                       {0, 7, 2, 5, 3, 4, 1, 6}),
+        linkPage({.sentence = "Join the things that belong together.",
+                  .rows = {{thing(0, "🔑", 0), thing(1, "🌧️", 1), thing(2, "🐝", 2), thing(3, "🦶", 3)},
+                           {thing(5, "🍯", 2), thing(7, "🔒", 0), thing(4, "👟", 3), thing(6, "☂️", 1)}}}),
+        anyFeaturePage("Put two that are alike into each box.", "btn",
+                       {emoji("🍎", 190), emoji("🍏", 190), emoji("📕", 190), emoji("📗", 190)}, {0, 3, 2, 1}),
+    };
 }
 
 std::vector<Page> practice() { return {shapesOrColoursPage("Drop each shape in the middle of its box.")}; }

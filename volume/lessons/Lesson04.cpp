@@ -1,5 +1,7 @@
 #include "lessons/Lessons.h"
 #include "pages/Boxes.h"
+#include "pages/Colouring.h"
+#include "pages/Patterns.h"
 #include "pages/Scenes.h"
 #include "pages/Stickers.h"
 
@@ -36,8 +38,16 @@ Page stickers() {
 }
 
 std::vector<Page> games() {
-    // to come
-    return {};
+    return {
+        colourPatternPage("Colour the white parts to carry on each pattern.",
+                          {{"110110110", {0, 1, 5}}, {"011101110111", {2, 3, 4}}}, {0x18FC02, 0xFC01FC}),
+        threadingPage("Carry on the pattern. Then make your own.", {"🌸", "🍀", "🐞"}),
+        colourPatternPage("Which colours come next? Colour the white balloons.",
+                          {{"011011011", {0, 1, 2}}, {"11011011", {3, 4}}}),
+        carryOnPage("Carry on each pattern. One piece is left over.",
+                    {{{"🌷", "🐝"}, 6, 2}, {{"🍓", "🦋", "🦋"}, 7, 3}, {{"🦋", "🍄"}, 6, 2}},
+                    {"🐌", "🌷", "🍓", "🐝", "🍄", "🦋", "🦋", "🦋"}),
+    };
 }
 
 std::vector<Page> practice() {

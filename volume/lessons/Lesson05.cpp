@@ -1,5 +1,6 @@
 #include "kit/Motion.h"
 #include "lessons/Lessons.h"
+#include "pages/Counters.h"
 #include "pages/NumberCards.h"
 #include "pages/Scenes.h"
 #include "pages/Stickers.h"
@@ -46,8 +47,21 @@ Page stickers() {
 }
 
 std::vector<Page> games() {
-    // to come
-    return {};
+    const Arrangement block{.size = 92, .perRow = 4};
+    return {
+        countingPage("Count each group, and drag its number into the box.",
+                     {{3, "🐌"}, {4, "🦋"}, {8, "🐞"}, {6, "🐝"}, {5, "🐛"}, {6, "🐜"}}, block,
+                     {.numbers = {3, 4, 5, 6, 6, 8}}),
+        countingPage("Count the flowers. You can mark them with a bee or a bug.",
+                     {{6, "🌷"}, {3, "🌻"}, {4, "🌹"}, {2, "🌼"}, {6, "🌸"}, {3, "🌺"}}, block,
+                     {.numbers = {1, 2, 3, 4, 5, 6, 7, 3, 9, 6}}, {"🐝", "🐞"}),
+        countingPage("Count the fruit. Some cards are left over.",
+                     {{8, "🍓"}, {5, "🍎"}, {8, "🍊"}, {4, "🍐"}, {8, "🍋"}, {5, "🍉"}}, block,
+                     {.numbers = {1, 4, 5, 5, 6, 8, 8, 8, 8, 10, 5}}),
+        countingPage("Put a ladybird on every flower. How many flowers are there?",
+                     {{4, "🌻"}, {3, "🌷"}, {2, "🌼"}}, {.size = 190, .perRow = 2}, {.numbers = upTo(1, 10)},
+                     {"🐞"}),
+    };
 }
 
 std::vector<Page> practice() {

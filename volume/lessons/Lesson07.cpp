@@ -1,7 +1,7 @@
 #include "lessons/Lessons.h"
-#include "pages/LoosePieces.h"
 #include "pages/NumberCards.h"
 #include "pages/Scenes.h"
+#include "pages/Sharing.h"
 #include "pages/Stickers.h"
 
 namespace volume {

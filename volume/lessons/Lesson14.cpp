@@ -1,8 +1,8 @@
 #include "lessons/Lessons.h"
 #include "pages/Colouring.h"
 #include "pages/Counters.h"
-#include "pages/LoosePieces.h"
 #include "pages/Scenes.h"
+#include "pages/Sharing.h"
 #include "pages/Stickers.h"
 #include "pages/Sums.h"
 

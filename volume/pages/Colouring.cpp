@@ -118,6 +118,35 @@ Page colourByAnswerPage(const std::string& sentence, const std::vector<std::stri
     return page;
 }
 
+Page colourPatternPage(const std::string& sentence, const std::vector<ColourPattern>& rows,
+                       const std::vector<Color>& tints) {
+    std::vector<Figure> lines;
+    Colouring colouring;
+    for (const ColourPattern& pattern : rows) {
+        const std::size_t shown = pattern.crayons.size() - pattern.blanks.size();
+        std::vector<Figure> things;
+        for (std::size_t k = 0; k < pattern.crayons.size(); ++k) {
+            const int crayon = pattern.crayons[k] - '0';
+            const std::string name = k < shown ? "" : numbered("btn", pattern.blanks[k - shown]);
+            if (k >= shown) colouring.at(crayon).push_back(name);
+            if (!tints.empty()) {
+                things.push_back(bead(name, colour::ink, 128, tints[crayon]));
+            } else {
+                things.emplace_back(k < shown ? balloon(lighter(redAndBlue[crayon], 0.2), 170)
+                                              : balloonToColour(name, 170));
+            }
+        }
+        if (!tints.empty()) things.insert(things.begin(), emoji("😊", 150));
+        lines.push_back(row(things, tints.empty() ? 12 : 0));
+    }
+
+    Page page{.sentence = sentence};
+    page.place(sheet(lines, 1, 40));
+    page.place(palette(tints.empty() ? redAndBlue : tints), layout::tray);
+    judgeColouring(page, colouring);
+    return page;
+}
+
 Page rowsOfSixPage(const RowsOfSix& question) {
     const int frontCrayon = question.clue == RowsOfSix::Clue::Crayons ? 1 : 0;
     std::vector<Figure> rows;

@@ -12,6 +12,15 @@ namespace volume {
 Page colourByAnswerPage(const std::string& sentence, const std::vector<std::string>& sums, int firstAnswer,
                         int secondAnswer);
 
+/// Rows of two colours whose last places are blank.
+struct ColourPattern {
+    std::string crayons;      ///< For every place of the row, '0' or '1'.
+    std::vector<int> blanks;  ///< The numbers in the names of the blank ones.
+};
+/// With `tints`, the row is of beads that the player tints in those colours; without, of balloons.
+Page colourPatternPage(const std::string& sentence, const std::vector<ColourPattern>& rows,
+                       const std::vector<Color>& tints = {});
+
 /// Rows of six balloons in two colours, which part after the `leading` ones.
 struct RowsOfSix {
     enum class Clue {

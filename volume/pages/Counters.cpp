@@ -73,6 +73,28 @@ Page fillingUpPage(const FillingUp& question) {
     return page;
 }
 
+Page countingPage(const std::string& sentence, const std::vector<Things>& groups, Arrangement arrangement,
+                  const Cards& cards, const std::vector<std::string>& markers) {
+    std::vector<Figure> pictures;
+    pictures.reserve(groups.size());
+    for (const Things& things : groups) pictures.push_back(group(things, arrangement));
+    std::vector<Figure> questions;
+    for (std::size_t k = 0; k < groups.size(); ++k)
+        questions.push_back(column({padded(pictures[k], largest(pictures)), blank(groups[k].count)}));
+
+    std::vector<Figure> sources;
+    for (const std::string& glyph : markers) {
+        const std::string name = numbered("Btn", static_cast<int>(sources.size()));
+        sources.push_back(inTray(clip({emoji(glyph, 84)}).ofClass(name).named(name)));
+    }
+    Page page = cardPage({.sentence = sentence,
+                          .figure = row({column(sources, 30), sheet(questions, 3)}, sources.empty() ? 0 : 40),
+                          .cards = cards});
+    if (!markers.empty())
+        page.trials.front().moves.push_back(drag("Btn0", page.positionOf("area0") - Point{0, 130}));
+    return page;
+}
+
 Page nestsPage(const std::string& sentence, const Things& eggs, const Cards& cards) {
     constexpr int rounds = 4;
     std::vector<Figure> questions;

@@ -27,6 +27,11 @@ struct FillingUp {
 };
 Page fillingUpPage(const FillingUp& question);
 
+/// Groups to count, each above its box. The things of `markers` give copies, to be laid on what has been
+/// counted.
+Page countingPage(const std::string& sentence, const std::vector<Things>& groups, Arrangement arrangement,
+                  const Cards& cards, const std::vector<std::string>& markers = {});
+
 /// Free play: four times, `eggs` lie above two nests and two boxes.
 Page nestsPage(const std::string& sentence, const Things& eggs, const Cards& cards);
 

@@ -19,7 +19,8 @@ constexpr Rect panel{1684, 0, 236, layout::screen.height};
 const char* thingsOf(Landscape landscape) {
     const std::map<Landscape, const char*> things{
         {Landscape::Meadow,
-         "🌼 🦋 🐝 🐞 🌷 🐰 🐌 🐦 🌻 🍄 🌳 🌈 🐛 🍓 🦔 🐭 🌹 🍀 🪁 ☀️ "
+         "🌼 🦋 🐝 🐞 🌷 🐰 🐌 🐦 🌻 🍄 🌳 🌈 🐛 🍓 🦔 🐭 🌹 🍀 🪁 "
+         "☀️ "
          "🏡 "
          "🐜 "
          "🌸 "
@@ -51,7 +52,8 @@ const char* thingsOf(Landscape landscape) {
          "🌲 "
          "🔥"},
         {Landscape::Town,
-         "🎈 🚗 🚌 🚲 🚂 🚃 🚕 🚒 🚑 🚚 🛴 🚦 🌳 🐕 🐈 👧 👦 👮 🍦 🪁 ⚽ 🧸 🚁 ✈️ 🏠 "
+         "🎈 🚗 🚌 🚲 🚂 🚃 🚕 🚒 🚑 🚚 🛴 🚦 🌳 🐕 🐈 👧 👦 👮 🍦 🪁 ⚽ 🧸 🚁 ✈️ "
+         "🏠 "
          "🏪 "
          "⛲ "
          "🌷 "

@@ -1,24 +1,8 @@
-#include "pages/LoosePieces.h"
+#include "pages/Sharing.h"
 
 #include "pages/Sums.h"
 
 namespace volume {
-
-Page buildingPage(const std::string& sentence, const Mosaic& mosaic, const std::vector<Node>& pieces) {
-    const Point middle = layout::work.centre();
-    const std::vector<Point> starts{{270, 720},  {290, 310},  {1450, 310}, {560, 520},
-                                    {1430, 730}, {1690, 720}, {1700, 320}, {1560, 510}};
-    Page page{.sentence = sentence};
-    page.add(outlined(mosaic).at(middle));
-    Moves moves;
-    for (std::size_t k = 0; k < pieces.size(); ++k) {
-        const std::string name = numbered("a", static_cast<int>(k) + 1);
-        page.add(clip({pieces[k].at({})}).named(name).at(starts.at(k)));
-        if (k < mosaic.size()) moves.push_back(drag(name, middle + mosaic[k].place));
-    }
-    page.plays(moves);
-    return page;
-}
 
 Page sharingPage(const std::string& sentence, const std::string& glyph,
                  const std::vector<std::string>& thingNames, const std::vector<int>& numbers,

@@ -1,0 +1,192 @@
+// What the scenarios and explorations of the starter volume do as time passes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "support/Course.h"
+
+namespace tests {
+namespace {
+
+using Names = std::vector<std::string>;
+
+class Exploring : public testing::Test {
+protected:
+    /// The activity, once its title has been heard.
+    Screen open(int lesson, const std::string& movie) {
+        const Screen screen = course.open(lesson, movie);
+        course.sounds.finish(movie == "qingjing" ? "Qingjing_Title" : "TanMi_Title");
+        course.settle();
+        return screen;
+    }
+
+    long plays(const std::string& sound) { return std::ranges::count(course.sounds.playing(), sound); }
+
+    void finish(const std::string& sound) {
+        course.sounds.finish(sound);
+        course.settle();
+    }
+
+    void TearDown() override { EXPECT_EQ(course.errors(), Names{}); }
+
+    Course course;
+};
+
+TEST_F(Exploring, Lesson6SpeaksASecondAfterEachTapEvenAcrossARestart) {
+    const Screen page = open(6, "tanmi1");
+    page.click("a1");
+    course.wait(500ms);
+    page.click("a2");
+    finish("sond");
+    course.wait(499ms);
+    EXPECT_EQ(plays("s_s1"), 0);
+    course.wait(1ms);
+    EXPECT_EQ(plays("s_s1"), 1);
+    course.wait(500ms);
+    EXPECT_EQ(plays("s_s1"), 0);
+    EXPECT_EQ(plays("s_s2"), 1);
+
+    page.click("a1");
+    page.restart();
+    EXPECT_EQ(course.sounds.playing(), Names{}) << "the restart silences its own click too";
+    course.wait(1s);
+    EXPECT_EQ(course.sounds.playing(), Names{"s_s1"});
+}
+
+TEST_F(Exploring, Lessons11And16ShowTheirPicturesHalfASecondLateEvenAcrossARestart) {
+    for (const int lesson : {11, 16}) {
+        SCOPED_TRACE(lesson);
+        const Screen page = open(lesson, "tanmi1");
+        const Point home = page.positionOf("b1");
+        page.click("a1");
+        course.wait(500ms);
+        if (lesson == 11) page.drag("b1", Point{300, 300});
+
+        page.click("a1");
+        page.restart();
+        course.wait(499ms);
+        EXPECT_FALSE(page["b1"].visible);
+        course.wait(1ms);
+        EXPECT_TRUE(page["b1"].visible);
+        EXPECT_EQ(page.positionOf("b1"), home);
+    }
+}
+
+TEST_F(Exploring, TheAmbientLoopGoesOnUntilAllSoundsAreStopped) {
+    const Screen exploration = open(12, "tanmi1");
+    exploration.restart();
+    exploration.click("btnIntro");
+    finish("s_qw");
+    EXPECT_EQ(plays("s_qw"), 1) << "neither the narration nor a restart stops it";
+
+    for (const int lesson : {12, 15, 18}) {
+        SCOPED_TRACE(lesson);
+        const Screen scene = open(lesson, "qingjing");
+        finish("s_qw");
+        EXPECT_EQ(plays("s_qw"), 1);
+        scene.click("btnIntro");
+        scene.click("btnIntro");
+        finish("s_qw");
+        EXPECT_EQ(plays("s_qw"), 0);
+    }
+}
+
+TEST_F(Exploring, TheGuideStartsTheStoryOnlyWhenHeardToItsEnd) {
+    const Screen scene = open(10, "qingjing");
+    scene.click("yindao");
+    scene.click("yindao");
+    finish("s_qj1");
+    EXPECT_FALSE(scene["mc"].isPlaying());
+
+    scene.click("yindao");
+    scene.restart();
+    finish("s_qj1");
+    EXPECT_TRUE(scene["mc"].isPlaying());
+    EXPECT_EQ(scene["mc"].currentLabel(), "f1");
+    EXPECT_EQ(scene["yindao"].currentFrame(), 2);
+}
+
+TEST_F(Exploring, OnePairAtATimeSlidesApart) {
+    for (const auto& [movie, step] : {std::pair("qingjing", 30), std::pair("tanmi1", 15)}) {
+        SCOPED_TRACE(movie);
+        const Screen page = open(7, movie);
+        const double start = page["b1"].x;
+        page.click("a1");
+        course.tick(2);
+        EXPECT_EQ(page["b1"].x, start - 2 * step);
+        EXPECT_EQ(page["c1"].x, start + 2 * step);
+
+        page.click("a2");
+        course.wait(2s);
+        EXPECT_EQ(page["b1"].x, start);
+        EXPECT_EQ(page["b2"].x, 1200);
+        EXPECT_EQ(course.stage().waitingCallbacks(), 0U);
+    }
+}
+
+TEST_F(Exploring, CloudsDriftAndStartOver) {
+    for (const char* movie : {"qingjing", "tanmi1"}) {
+        Clip& cloud = open(26, movie)["c3"];
+        cloud.x = 2096;
+        course.tick();
+        EXPECT_EQ(cloud.x, 2098);
+        course.tick();
+        EXPECT_EQ(cloud.x, 0);
+    }
+}
+
+TEST_F(Exploring, Lesson10sClipHidesItsCaptionAndStopsByItself) {
+    const Screen page = open(10, "tanmi1");
+    page.click("a1");
+    course.tick(43);
+    EXPECT_TRUE(page["c1"].visible);
+    course.tick();
+    EXPECT_FALSE(page["c1"].visible);
+    course.tick(300);
+    EXPECT_EQ(page["b1"].currentFrame(), 258);
+}
+
+TEST_F(Exploring, ANewNarrationCutsOffTheLastAndSomeRestartsAreSilent) {
+    const Screen coins = open(28, "tanmi1");
+    coins.click("a1");
+    coins.click("a2");
+    EXPECT_EQ(course.sounds.playing(), (Names{"sond", "sond", "s_hw2"}));
+
+    for (const auto& [lesson, movie, button] :
+         {std::tuple(5, "qingjing", "btnT0"), std::tuple(23, "tanmi1", "btnT1"),
+          std::tuple(25, "tanmi1", "btn0")}) {
+        const Screen page = open(lesson, movie);
+        page.click(button);
+        page.restart();
+        EXPECT_EQ(plays("Sd_DJ") + plays("Qingjing_Sd1") + plays("TanMi1_Sd1"), 0) << lesson;
+    }
+}
+
+TEST_F(Exploring, NothingOutlivesItsActivity) {
+    struct Case {
+        int lesson;
+        std::string movie;
+        std::string tapped;
+    };
+    const std::vector<Case> cases{{6, "tanmi1", "a1"},         {7, "tanmi1", "a1"},   {11, "tanmi1", "a1"},
+                                  {12, "tanmi1", "a1"},        {16, "tanmi1", "a1"},  {26, "tanmi1", "a1"},
+                                  {10, "qingjing", "yindao"},  {7, "qingjing", "a1"}, {15, "qingjing", "a1"},
+                                  {26, "qingjing", "btnIntro"}};
+    for (const auto& [lesson, movie, tapped] : cases) {
+        for (const std::string exit : {"btnReturn", "btnNext"}) {
+            if (movie == "qingjing" && exit == "btnNext") continue;
+            SCOPED_TRACE(testing::Message() << lesson << ' ' << movie << ' ' << exit);
+            const Screen page = open(lesson, movie);
+            page.click(tapped);
+            page.click(exit);
+            finish("Sd_DJ");
+            EXPECT_TRUE(page.isGone());
+            EXPECT_EQ(course.stage().waitingCallbacks(), 0U);
+            course.wait(2s);
+            EXPECT_EQ(course.sounds.playing(), Names{});
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tests

@@ -1,0 +1,135 @@
+// What the playthrough of the starter volume cannot show of the practices.
+#include <gtest/gtest.h>
+
+#include "support/Course.h"
+#include "support/Solution.h"
+
+namespace tests {
+namespace {
+
+using Names = std::vector<std::string>;
+
+class Practising : public testing::Test {
+protected:
+    /// One of the two pages of lesson 16.
+    Screen hostedPage(int number) {
+        return openPage(course,
+                        {.lesson = 16,
+                         .page = "baobao" + std::to_string(number),
+                         .via = number == 1 ? std::vector<Move>{} : std::vector<Move>{Click{"_next"}}});
+    }
+
+    void TearDown() override { EXPECT_EQ(course.errors(), Names{}); }
+
+    Course course;
+};
+
+TEST_F(Practising, AFilledOutlineRefusesAPiece) {
+    const Screen page = course.open(8, "baobao");
+    page.drag("a4", "b1");
+    page.drag("a5", "b1");
+    EXPECT_FALSE(page["a4"].visible);
+    EXPECT_TRUE(page["a5"].visible);
+    EXPECT_EQ(page.positionOf("a5"), page.positionOf("b1"));
+}
+
+TEST_F(Practising, ARestartPutsLesson10sStoryOff) {
+    const Screen page = course.open(10, "baobao");
+    course.wait(1500ms);
+    page.restart();
+    course.wait(1999ms);
+    EXPECT_EQ(page["mc1"].currentFrame(), 1);
+    course.wait(1ms);
+    EXPECT_TRUE(page["mc1"].isPlaying());
+}
+
+TEST_F(Practising, ALinkWaitsWithAGlowAndItsLineBlocksNoClick) {
+    const Screen page = course.open(17, "baobao");
+    page.click("a2");
+    page.click("a1");
+    EXPECT_FALSE(page["a2"].glow);
+    EXPECT_TRUE(page["a1"].glow);
+    page.click("b1");
+    EXPECT_FALSE(page.reach(page["b1"])) << "it takes one link only";
+
+    page.click(page.positionOf("a1"));
+    EXPECT_TRUE(page["a1"].glow) << "clicked on the very end of the line";
+    page.click("a2");
+    page.click("b2");
+    EXPECT_EQ(page.check(), Verdict::Cheer) << "items left unlinked don't count";
+}
+
+TEST_F(Practising, ThePenFollowsThePointerUntilItIsPutDown) {
+    const Screen page = course.open(27, "baobao");
+    const Point home = page.positionOf("pen");
+    page.click("a2");
+    page.click("pen");
+    EXPECT_EQ(page["pen"].currentFrame(), 1) << "a colour chosen before does not show";
+
+    page.moveTo(page.positionOf("b1"));
+    course.tick();
+    EXPECT_EQ(page.positionOf("pen"), page.positionOf("b1"));
+    page.click(page.positionOf("b1") + Point{44, -44});
+    EXPECT_EQ(page["b1"].currentFrame(), 3) << "clicked through the pen";
+
+    page.click("kuang");
+    page.click("b2");
+    EXPECT_EQ(page.positionOf("pen"), home);
+    EXPECT_EQ(page["b2"].currentFrame(), 1);
+    EXPECT_EQ(course.stage().waitingCallbacks(), 0U);
+}
+
+TEST_F(Practising, NoPieceOfLesson3VanishesOverEmptyGround) {
+    const Screen page = course.open(3, "baobao");
+    for (const std::string mode : {"b1", "b2"}) {
+        page.click(mode);
+        const auto piece = page["a1"].screenBox().value();
+        std::optional<stage::Rect> shown;
+        for (int box = 1; box <= 5; ++box) {
+            const Clip& clip = page.root().child("c", box);
+            if (clip.visible) shown = clip.screenBox()->united(shown.value_or(*clip.screenBox()));
+        }
+        for (int box = 1; box <= 5; ++box) {
+            const Point point = page.root().child("c", box).position();
+            const Point reach{piece.width / 2, piece.height / 2};
+            EXPECT_TRUE(shown->contains(point - reach) && shown->contains(point + reach))
+                << mode << " c" << box;
+        }
+    }
+}
+
+TEST_F(Practising, OnlyTheFirstPagesGuideVoiceSilencesTheRest) {
+    hostedPage(1).click("yindao");
+    EXPECT_EQ(course.sounds.playing(), Names{"s_b1"});
+
+    const Screen second = hostedPage(2);
+    second.click("yindao");
+    second.click("fanhui");
+    EXPECT_EQ(course.sounds.playing(), (Names{"Baobao_Title", "s_b2"}));
+    second.click("yindao");
+    EXPECT_EQ(course.sounds.playing(), Names{"Baobao_Title"});
+}
+
+TEST_F(Practising, SwitchingPagesOrLeavingEndsPenVoiceAndFeedback) {
+    for (const auto& [number, busy, exit] :
+         {std::tuple(1, "pen", "_next"), std::tuple(1, "pen", "_prev"), std::tuple(1, "pen", "btnReturn"),
+          std::tuple(2, "btnCheck", "_prev"), std::tuple(2, "btnCheck", "btnReturn")}) {
+        SCOPED_TRACE(testing::Message() << number << ' ' << exit);
+        const Screen page = hostedPage(number);
+        page.click("yindao");
+        page.click(busy);
+        course.tick(3);
+        EXPECT_EQ(course.stage().waitingCallbacks(), 1U);
+
+        course.activity().click(exit);
+        course.sounds.finish("Sd_DJ");
+        course.sounds.finish("Baobao_Title");
+        EXPECT_TRUE(page.isGone());
+        EXPECT_EQ(course.stage().waitingCallbacks(), 0U);
+        course.wait(3s);
+        EXPECT_EQ(course.sounds.playing(), Names{});
+    }
+}
+
+}  // namespace
+}  // namespace tests

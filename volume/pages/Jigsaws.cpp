@@ -1,0 +1,82 @@
+#include "pages/Jigsaws.h"
+
+#include <array>
+
+#include "pages/NumberCards.h"
+
+namespace volume {
+namespace {
+
+/// The room that a piece takes as it lies turned.
+Size roomOf(const Tile& tile, double degrees) {
+    Tile turned = tile;
+    for (Point& corner : turned.corners) corner = stage::Matrix::of({.rotation = degrees}).apply(corner);
+    return turned.filled().size;
+}
+
+/// Lays `pieces` out in rows that fit into `room`.
+void shelve(Page& page, const std::vector<Figure>& pieces, Rect room) {
+    constexpr double gap = 36;
+    std::vector<Figure> rows;
+    for (const Figure& piece : pieces) {
+        if (rows.empty() || rows.back().size.width + gap + piece.size.width > room.width) {
+            rows.push_back(piece);
+        } else {
+            rows.back() = row({rows.back(), piece}, gap);
+        }
+    }
+    page.place(column(rows, gap), room);
+}
+
+int turnsOf(const Jigsaw& jigsaw, int index) {
+    return jigsaw.turns.contains(index) ? jigsaw.turns.at(index) : 0;
+}
+
+Moves laying(const Jigsaw& jigsaw, const std::vector<int>& outlines) {
+    Moves moves;
+    int index = 0;
+    for (const int outline : outlines) {
+        moves.push_back(drag(numbered(jigsaw.prefix, jigsaw.first + index), numbered("area", outline)));
+        moves.insert(moves.end(), turnsOf(jigsaw, index++), tap("btnRotate"));
+    }
+    return moves;
+}
+
+}  // namespace
+
+Page buildingPage(const Jigsaw& jigsaw) {
+    Page page{.sentence = jigsaw.sentence, .rotate = jigsaw.step != 0};
+    std::array<std::vector<Figure>, 2> sides;
+    int index = 0;
+    for (const Tile& tile : jigsaw.mosaic) {
+        page.add(clip({tile.outline().at({})})
+                     .named(numbered("area", index))
+                     .at(layout::work.centre() + tile.place));
+        // A restart sets a piece's rotation to 0, so it is the drawing inside that lies turned.
+        const double degrees = -jigsaw.step * turnsOf(jigsaw, index);
+        const Node piece =
+            clip({tile.filled().at({}).turned(degrees)}).named(numbered(jigsaw.prefix, jigsaw.first + index));
+        sides.at(index++ % 2).push_back(space(roomOf(tile, degrees)).add(piece));
+    }
+    if (jigsaw.guest)
+        sides[1].emplace_back(clip({*jigsaw.guest}).named(numbered(jigsaw.prefix, jigsaw.first + index)));
+
+    constexpr double sideWidth = 540;
+    const Rect work = layout::work;
+    shelve(page, sides[0], {work.x, work.y, sideWidth, work.height});
+    shelve(page, sides[1], {work.right() - sideWidth, work.y, sideWidth, work.height});
+    page.plays(laying(jigsaw, upTo(0, index - 1)));
+    return page;
+}
+
+Page jigsawPage(const Jigsaw& jigsaw, const std::vector<std::vector<int>>& alsoRight,
+                const std::vector<std::vector<int>>& lookAlikes) {
+    Page page = buildingPage(jigsaw);
+    page.trials.front().outcome = Trial::Outcome::Cheer;
+    page.fails(laying(jigsaw, upTo(0, static_cast<int>(jigsaw.mosaic.size()) - 2)));
+    for (const auto& outlines : alsoRight) page.cheers(laying(jigsaw, outlines));
+    for (const auto& outlines : lookAlikes) page.fails(laying(jigsaw, outlines));
+    return page;
+}
+
+}  // namespace volume
