@@ -16,6 +16,9 @@ struct Paint {
     bool dashed = false;
 };
 
+/// An empty place that waits for a piece.
+inline constexpr Paint vacant{.fill = colour::white, .stroke = colour::blue, .dashed = true};
+
 /// Filled, with a darker edge.
 Paint solid(Color color);
 /// A line only.

@@ -1,8 +1,12 @@
 #include "lessons/Lessons.h"
+#include "pages/LoosePieces.h"
+#include "pages/Matching.h"
 #include "pages/NumberCards.h"
+#include "pages/PartsOfFive.h"
 #include "pages/Scenes.h"
 #include "pages/Sharing.h"
 #include "pages/Stickers.h"
+#include "pages/Sums.h"
 
 namespace volume {
 namespace {
@@ -22,8 +26,32 @@ Page stickers() {
 }
 
 std::vector<Page> games() {
-    // to come
-    return {};
+    const Arrangement tall{.size = 108, .perRow = 2};
+    return {
+        freeCardPage(
+            {.sentence = "Five fish swim in two pools. Lay a card for each pool.",
+             .figure = sheet(
+                 {fiveInPools(1, "🐠"), fiveInPools(2, "🐠"), fiveInPools(3, "🐠"), fiveInPools(5, "🐠")}, 4),
+             .cards = {.numbers = {1, 2, 3, 4, 5, 0, 1, 2, 3, 4}}}),
+        cardPage(
+            {.sentence = "Count each part. How many are there in all?",
+             .figure = sheet({parting({4, "🦀"}, {1, "🐙"}, tall), parting({1, "🐳"}, {4, "🐬"}, tall),
+                              parting({3, "⛵"}, {2, "🚤"}, tall)},
+                             3),
+             .cards = {.numbers = {1, 2, 5, 4, 5, 1, 2, 3, 4, 5}, .areaOrder = {0, 1, 2, 5, 3, 4, 6, 7, 8}},
+             .lookAlikes = {{5, 1, 4, 1, 4, 5, 5, 3, 2}}}),
+        starfishPage("Use both crayons. Colour each five in a new way."),
+        pairingTilesPage("Put the tiles in pairs that make 5 crabs.", {1, 4, 2, 3}, 5, "🦀", "mc"),
+        cardPage(
+            {.sentence = "Every towel has 5 things on it. Count each kind.",
+             .figure = sheet(
+                 {fiveOnTowel(1, "🍉", "🍦", colour::pink), fiveOnTowel(2, "🕶️", "👒", colour::teal),
+                  fiveOnTowel(4, "🥥", "🍍", colour::orange), fiveOnTowel(3, "🐚", "🪣", colour::purple)},
+                 2),
+             .cards = {.numbers = {1, 1, 2, 2, 3, 3, 4, 4, 5, 5}}}),
+        redFishPage("Take the crayon. Colour some of each five, and count.",
+                    {.numbers = {1, 1, 2, 2, 3, 3, 4, 4}, .prefix = "mc"}),
+    };
 }
 
 std::vector<Page> practice() {

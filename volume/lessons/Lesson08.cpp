@@ -1,7 +1,9 @@
 #include "lessons/Lessons.h"
+#include "pages/Counters.h"
 #include "pages/Pairings.h"
 #include "pages/Scenes.h"
 #include "pages/Stickers.h"
+#include "pages/Sums.h"
 
 namespace volume {
 namespace {
@@ -33,8 +35,34 @@ Page stickers() {
 }
 
 std::vector<Page> games() {
-    // to come
-    return {};
+    const Arrangement large{.size = 142};
+    const Arrangement wide{.size = 170};
+    const Arrangement small{.size = 136};
+    return {
+        cardPage(
+            {.sentence = "Count each group, then add them up.",
+             .figure = sheetOfThree(adding({3, "🦆"}, {1, "🦢"}, large),
+                                    adding({1, "🐢"}, {2, "🐸"}, large), adding({2, "🐟"}, {1, "🐠"}, large)),
+             .cards = {.numbers = {1, 1, 1, 2, 2, 3, 4, 3, 3, 5}}}),
+        cardPage({.sentence = "More friends come to the pond. How many are there now?",
+                  .figure = sheet(
+                      {addingInLine({2, "🐸"}, {2, "🐸"}, wide), addingInLine({1, "🦢"}, {2, "🦢"}, wide),
+                       addingInLine({3, "🐢"}, {1, "🐢"}, wide)},
+                      1, 12),
+                  .cards = {.numbers = {1, 1, 2, 2, 2, 3, 3, 4, 4}},
+                  .lookAlikes = {{2, 2, 4, 2, 1, 3, 3, 1, 4}}}),
+        cardPage({.sentence = "Tell each little story as a sum. Use every card.",
+                  .figure = sheet({adding({1, "🐸"}, {1, "🪰"}, small), adding({1, "🦆"}, {3, "🐥"}, small),
+                                   adding({2, "🌼"}, {1, "🦋"}, small), adding({2, "🐌"}, {2, "🍄"}, small)},
+                                  2),
+                  .cards = {.numbers = {1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 4, 4}}}),
+        feedingPage("Give every animal one worm. Then finish the sums.",
+                    {{{1, "🦆"}, {1, "🐥"}, "1 + 1 = [2]"},
+                     {{3, "🐟"}, {1, "🐠"}, "3 + 1 = [4]"},
+                     {{1, "🐸"}, {1, "🐢"}, "1 + 1 = [2]"},
+                     {{2, "🦢"}, {}, "2 + 0 = 2"}},
+                    {13, "🪱"}, {.numbers = {1, 1, 4, 1, 2, 4, 2, 2, 3, 3}}),
+    };
 }
 
 std::vector<Page> practice() {

@@ -1,8 +1,11 @@
 #include "lessons/Lessons.h"
+#include "pages/Dots.h"
+#include "pages/Links.h"
 #include "pages/Pairings.h"
 #include "pages/Scenes.h"
 #include "pages/Stickers.h"
 #include "pages/Sums.h"
+#include "pages/Title.h"
 
 namespace volume {
 namespace {
@@ -42,8 +45,49 @@ Page stickers() {
 }
 
 std::vector<Page> games() {
-    // to come
-    return {};
+    const Cards cards{.numbers = upTo(1, 5)};
+    const Arrangement small{.size = 110};
+    const Arrangement wide{.size = 170};
+    const auto dice = [](int first, int second) {
+        return adding({pips(first, colour::red, 200), first}, {pips(second, colour::blue, 200), second});
+    };
+    const auto mingled = [](const std::vector<Things>& things, const std::string& terms) {
+        return column({penned(mixedGroup(things, {.size = 200, .perRow = 3})), numberSentence(terms)}, 40);
+    };
+    const auto carrots = [](int index, const std::string& count) {
+        return pictureItem(index, count, "🥕", {.size = 96, .perRow = 3});
+    };
+    return {
+        titlePage("Let's add with the animals! Press the arrow to begin.", {3, "🐇"}, {2, "🐿️"}),
+        cardPage({.sentence = "Count each group, then add them up.",
+                  .figure = sheet({adding({3, "🐰"}, {2, "🥕"}, small), adding({2, "🐝"}, {2, "🌻"}, small),
+                                   adding({1, "🦔"}, {4, "🍎"}, small), adding({3, "🐞"}, {1, "🍀"}, small)},
+                                  2),
+                  .cards = cards}),
+        cardPage({.sentence = "More friends come to play. How many are there now?",
+                  .figure = sheet(
+                      {addingInLine({2, "🐇"}, {3, "🐇"}, wide), addingInLine({3, "🦋"}, {2, "🦋"}, wide),
+                       addingInLine({4, "🐑"}, {1, "🐑"}, wide)},
+                      1, 12),
+                  .cards = cards,
+                  .lookAlikes = {{3, 2, 5, 3, 2, 5, 4, 1, 5}}}),
+        cardPage({.sentence = "Count the spots on both dice, then add them up.",
+                  .figure = sheetOfThree(dice(1, 1), dice(3, 2), dice(2, 2)),
+                  .cards = cards}),
+        cardPage({.sentence = "Count each kind, then add them up.",
+                  .figure = sheet(
+                      {mingled({{2, "🌷"}, {1, "🌻"}, {2, "🌷"}}, "[4] + [1] = [5]"),
+                       mingled({{1, "🐿️"}, {1, "🐇"}, {1, "🐿️"}, {2, "🐇"}}, "[2] + [3] = [5]")},
+                      2, 40),
+                  .cards = {.numbers = upTo(1, 9)},
+                  .alsoRight = {{1, 4, 5, 2, 3, 5}, {4, 1, 5, 3, 2, 5}, {1, 4, 5, 3, 2, 5}},
+                  .lookAlikes = {{2, 3, 5, 4, 1, 5}}}),
+        linkPage({.sentence = "Tap a sum, then the box with that many carrots.",
+                  .rows = {{sumItem(0, "2 + 1", "🐰"), sumItem(3, "2 + 3", "🐰"), sumItem(1, "1 + 1", "🐰"),
+                            sumItem(2, "1 + 3", "🐰")},
+                           {carrots(4, "1"), carrots(5, "2"), carrots(6, "3"), carrots(7, "4"),
+                            carrots(8, "5")}}}),
+    };
 }
 
 std::vector<Page> practice() {

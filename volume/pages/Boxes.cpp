@@ -83,9 +83,7 @@ Page oddAndEvenShelvesPage(const std::string& sentence) {
         const Figure sign = row({label(odd ? "odd" : "even"), dots({odd ? 3 : 4, colour::purple}, 2, 44)});
         std::vector<Figure> places{padded(sign, {340, 0})};
         for (int k = first; k < first + 5; ++k) {
-            places.emplace_back(
-                clip({box({172, 176}, {.fill = colour::white, .stroke = colour::blue, .dashed = true})})
-                    .named(numbered("area", k)));
+            places.emplace_back(clip({box({172, 176}, vacant)}).named(numbered("area", k)));
         }
         shelves.push_back(penned(row(places, 24), odd ? colour::orange : colour::green));
     }

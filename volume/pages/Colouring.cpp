@@ -16,24 +16,6 @@ const std::vector<Color> redAndBlue{colour::red, colour::blue};
 constexpr Rect cardsInTray{160, layout::tray.y, 1080, layout::tray.height};
 constexpr Rect crayonsInTray{1240, layout::tray.y, 260, layout::tray.height};
 
-/// The things that each crayon must colour.
-using Colouring = std::array<std::vector<std::string>, 2>;
-
-Moves movesOf(const Colouring& colouring) {
-    Moves moves;
-    for (const int crayon : {1, 0}) {
-        moves.push_back(tap(numbered("btnC", crayon)));
-        for (const std::string& name : colouring.at(crayon)) moves.push_back(tap(name));
-    }
-    return moves;
-}
-
-void judgeColouring(Page& page, Colouring colouring) {
-    page.cheers(movesOf(colouring));
-    colouring[0].push_back(colouring[1].back());
-    page.fails(movesOf(colouring));
-}
-
 Node balloon(Color color, double width) {
     const Paint skin{
         .fill = color, .stroke = color == colour::white ? colour::ink : darker(color), .width = 3};
@@ -98,6 +80,21 @@ Figure clueRow(RowsOfSix::Clue clue, int leading, const std::vector<Figure>& bal
 }
 
 }  // namespace
+
+Moves movesOf(const Colouring& colouring) {
+    Moves moves;
+    for (const int crayon : {1, 0}) {
+        moves.push_back(tap(numbered("btnC", crayon)));
+        for (const std::string& name : colouring.at(crayon)) moves.push_back(tap(name));
+    }
+    return moves;
+}
+
+void judgeColouring(Page& page, Colouring colouring) {
+    page.cheers(movesOf(colouring));
+    colouring[0].push_back(colouring[1].back());
+    page.fails(movesOf(colouring));
+}
 
 Page colourByAnswerPage(const std::string& sentence, const std::vector<std::string>& sums, int firstAnswer,
                         int secondAnswer) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,14 @@
 
 // Pages on which things are coloured with two crayons.
 namespace volume {
+
+/// The things that each crayon must colour.
+using Colouring = std::array<std::vector<std::string>, 2>;
+
+Moves movesOf(const Colouring& colouring);
+/// The trials of a page on which only the colouring is judged. The near miss has one thing in the wrong
+/// colour.
+void judgeColouring(Page& page, Colouring colouring);
 
 /// Balloons that carry sums. The crayons are marked with the answers that they stand for.
 Page colourByAnswerPage(const std::string& sentence, const std::vector<std::string>& sums, int firstAnswer,

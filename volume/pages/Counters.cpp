@@ -138,6 +138,36 @@ Page waysToSixPage(const std::string& sentence, const std::string& glyph, const 
     return page;
 }
 
+Page feedingPage(const std::string& sentence, const std::vector<Pond>& ponds, const Things& food,
+                 const Cards& cards) {
+    const Node water = box({400, 380}, {.fill = lighter(colour::blue, 0.65), .stroke = colour::blue}, 110);
+    const auto animalsIn = [](const Pond& pond) {
+        return mixedGroup({pond.first, pond.second}, {.size = 150, .perRow = 2});
+    };
+    std::vector<Figure> questions;
+    for (const Pond& pond : ponds) {
+        const std::string name = numbered("areapan", static_cast<int>(questions.size()));
+        questions.push_back(column({Figure(water).add(animalsIn(pond)).asClip().named(name),
+                                    padded(numberSentence(pond.terms), blank(0).size)}));
+    }
+
+    Page page{.sentence = sentence};
+    const Figure loose = penned(heap(food, "mc", 0, {.size = 96, .perRow = food.count}));
+    const CardTable table(page, page.place(column({sheet(questions, 4, 12), loose}, 36)), cards);
+    raise(page, "mc");
+
+    Moves moves;
+    int region = 0;
+    for (const Pond& pond : ponds) {
+        const Point beneath = page.positionOf(numbered("areapan", region++)) + Point{-40, 50};
+        for (const Node& animal : animalsIn(pond).parts)
+            moves.push_back(
+                drag(numbered("mc", static_cast<int>(moves.size())), beneath + animal.position()));
+    }
+    judgeTogether(page, table, moves);
+    return page;
+}
+
 Figure showingPairs(const std::vector<int>& firsts, int total, const std::string& jumpPrefix,
                     const std::string& glyph, int columns) {
     constexpr int largestCard = 8;

@@ -39,6 +39,16 @@ Page nestsPage(const std::string& sentence, const Things& eggs, const Cards& car
 /// them on.
 Page waysToSixPage(const std::string& sentence, const std::string& glyph, const Cards& cards);
 
+/// Two kinds of animals in one pond, and the number sentence that adds them.
+struct Pond {
+    Things first;
+    Things second;
+    std::string terms;
+};
+/// Every animal is to get one piece of `food`, of which there is more than enough.
+Page feedingPage(const std::string& sentence, const std::vector<Pond>& ponds, const Things& food,
+                 const Cards& cards);
+
 /// Cards to lay in pairs that make `total`. Above each box, `jumpPrefix` shows the number laid there in
 /// things.
 Figure showingPairs(const std::vector<int>& firsts, int total, const std::string& jumpPrefix,

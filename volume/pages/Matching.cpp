@@ -7,7 +7,6 @@
 namespace volume {
 namespace {
 
-const Paint slot{.fill = colour::white, .stroke = colour::blue, .dashed = true};
 const Paint tile{.fill = lighter(colour::yellow, 0.6), .stroke = colour::orange};
 
 /// The board above and below the line `y`.
@@ -41,7 +40,7 @@ Page matchingPage(const std::string& sentence, const std::vector<LinkItem>& targ
     Size pieceSize{200, 130};
     for (const LinkItem& piece : pieces)
         pieceSize.width = std::max(pieceSize.width, piece.face.size.width + 20);
-    const Node place = clip({box({pieceSize.width + 16, pieceSize.height + 16}, slot)});
+    const Node place = clip({box({pieceSize.width + 16, pieceSize.height + 16}, vacant)});
     Page page{.sentence = sentence};
     std::vector<Figure> places;
     Moves moves;
@@ -67,26 +66,36 @@ Page matchingPage(const std::string& sentence, const std::vector<LinkItem>& targ
 }
 
 Page pairingTilesPage(const std::string& sentence, const std::vector<int>& values, int total,
-                      const std::string& glyph) {
+                      const std::string& glyph, const std::string& prefix) {
     Page page{.sentence = sentence};
     const int count = static_cast<int>(values.size());
-    const auto area = [](int index) { return clip({box({196, 196}, slot)}).named(numbered("area", index)); };
+    const bool few = count <= 4;
+    const double side = few ? 270 : 184;
+    const Arrangement arrangement =
+        few ? Arrangement{.size = 110, .perRow = 2} : Arrangement{.size = 52, .perRow = 3};
+    const auto area = [&](int index) {
+        return clip({box({side + 12, side + 12}, vacant)}).named(numbered("area", index));
+    };
+    auto rising = upTo(0, count - 1);
+    std::ranges::stable_sort(rising, {}, [&](int index) { return values[index]; });
+
     std::vector<Figure> pairs;
     std::vector<Figure> tiles;
     Moves moves;
     Moves turned;
     for (int k = 0; k < count; ++k) {
         if (k % 2 == 0) pairs.push_back(row({area(k), label("+"), area(k + 1), label("="), given(total)}));
+        const std::string name = numbered(prefix, rising[k]);
         const Figure face =
-            Figure(box({184, 184}, tile)).add(group({values[k], glyph}, {.size = 52, .perRow = 3}));
-        tiles.emplace_back(face.asClip().named(numbered("btn", k)));
-        // The values rise, so the smallest goes with the largest.
+            Figure(box({side, side}, tile)).add(group({values[rising[k]], glyph}, arrangement));
+        tiles.emplace_back(face.asClip().named(name));
+        // The smallest goes with the largest.
         const int place = k < count / 2 ? 2 * k : 2 * (count - k) - 1;
-        moves.push_back(drag(numbered("btn", k), numbered("area", place)));
-        turned.push_back(drag(numbered("btn", k), numbered("area", count - 1 - place)));
+        moves.push_back(drag(name, numbered("area", place)));
+        turned.push_back(drag(name, numbered("area", count - 1 - place)));
     }
 
-    const auto [above, below] = splitAt(680);
+    const auto [above, below] = splitAt(few ? 560 : 680);
     page.place(sheet(pairs, 2), above);
     page.place(row(tiles, 30), below);
     page.cheers(moves);
@@ -95,7 +104,8 @@ Page pairingTilesPage(const std::string& sentence, const std::vector<int>& value
     page.fails(moves);
     // One piece that is half the total, laid on every area in turn, leaves all but the last empty.
     Moves tour;
-    for (int k = 0; k < count; ++k) tour.push_back(drag(numbered("btn", count / 2), numbered("area", k)));
+    for (int k = 0; k < count; ++k)
+        tour.push_back(drag(numbered(prefix, rising[count / 2]), numbered("area", k)));
     page.fails(tour);
     return page;
 }

@@ -16,7 +16,7 @@ Page matchingPage(const std::string& sentence, const std::vector<LinkItem>& targ
 
 /// Tiles that show `values` in things, to be laid in pairs that make `total`.
 Page pairingTilesPage(const std::string& sentence, const std::vector<int>& values, int total,
-                      const std::string& glyph);
+                      const std::string& glyph, const std::string& prefix = "btn");
 
 /// Rods that fall short of ten, each to be made up with the right piece and written down in cards. The first
 /// is an example, whose numbers are given.

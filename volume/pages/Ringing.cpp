@@ -15,7 +15,8 @@ Node Rings::item(int index, const Figure& face, bool wanted) {
     const double radius = std::min({size.width / 2, size.height / 2, 80.0});
     const Node plate =
         box(size, {.fill = colour::white, .stroke = lighter(colour::grey, 0.4), .width = 3}, radius);
-    return clip({plate, face.asClip(), box(size, pen(colour::red, 10), radius).during(1, 1)})
+    return clip({plate, face.asClip(),
+                 box(size, pen(colour::red, 10), radius).during(ringedFrame_, ringedFrame_)})
         .lasting(2, {1})
         .named(name);
 }

@@ -11,6 +11,9 @@ namespace volume {
 /// Hands out the things that can be ringed, and remembers which of them should be.
 class Rings {
 public:
+    /// Of an item's two frames, `ringedFrame` is the one that shows its ring.
+    explicit Rings(int ringedFrame = 1) : ringedFrame_(ringedFrame) {}
+
     /// `face` as the item `index`. A tap draws a ring round it, and the next one takes the ring away.
     Node item(int index, const Figure& face, bool wanted);
 
@@ -19,6 +22,7 @@ public:
     std::vector<Moves> nearMisses() const;
 
 private:
+    int ringedFrame_;
     Moves wanted_;
     Moves unwanted_;
 };

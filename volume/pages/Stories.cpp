@@ -156,9 +156,7 @@ Node pairingUp(const Things& all) {
     for (const Node& thing : lineOf(all, size, 40).parts) {
         const auto index = journeys.size();
         const Point middle = middles.at(index / 2) + Point{0, 150};
-        if (index % 2 == 0)
-            boxes.children.push_back(
-                box({350, 190}, {.fill = colour::white, .stroke = colour::blue, .dashed = true}).at(middle));
+        if (index % 2 == 0) boxes.children.push_back(box({350, 190}, vacant).at(middle));
         journeys.push_back(
             {thing, thing.position() - Point{0, 110}, middle + Point{index % 2 == 0 ? -80.0 : 80.0, 0}});
     }

@@ -120,4 +120,10 @@ Figure sheet(const std::vector<Figure>& questions, int columns, double margin) {
     return grid(onPlates(questions, margin), columns, {1.5 * margin, 1.5 * margin});
 }
 
+Figure sheetOfThree(const Figure& first, const Figure& second, const Figure& third) {
+    constexpr double gap = 24;
+    const auto plates = onPlates({first, second, third});
+    return column({row({plates[0], plates[1]}, gap), plates[2]}, gap);
+}
+
 }  // namespace volume

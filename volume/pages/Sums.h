@@ -53,5 +53,7 @@ Figure penned(const Figure& things, Color color = colour::green);
 
 /// Questions side by side and row by row, each on its plate.
 Figure sheet(const std::vector<Figure>& questions, int columns, double margin = 16);
+/// Three that are too wide for one row: two above, and the third in the middle below.
+Figure sheetOfThree(const Figure& first, const Figure& second, const Figure& third);
 
 }  // namespace volume
