@@ -1,5 +1,4 @@
 #include "lessons/Lessons.h"
-#include "pages/LoosePieces.h"
 #include "pages/Matching.h"
 #include "pages/NumberCards.h"
 #include "pages/PartsOfFive.h"
