@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "VirtualDesktop.h"
 #include "desktop/Painter.h"
 #include "support/Course.h"
 #include "support/RealTime.h"
+#include "support/VirtualDesktop.h"
 
 namespace tests {
 

@@ -52,7 +52,9 @@ const char* thingsOf(Landscape landscape) {
          "🌲 "
          "🔥"},
         {Landscape::Town,
-         "🎈 🚗 🚌 🚲 🚂 🚃 🚕 🚒 🚑 🚚 🛴 🚦 🌳 🐕 🐈 👧 👦 👮 🍦 🪁 ⚽ 🧸 🚁 ✈️ "
+         "🎈 🚗 🚌 🚲 🚂 🚃 🚕 🚒 🚑 🚚 🛴 🚦 🌳 🐕 🐈 👧 👦 👮 🍦 🪁 ⚽ 🧸 "
+         "🚁 "
+         "✈️ "
          "🏠 "
          "🏪 "
          "⛲ "

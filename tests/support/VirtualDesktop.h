@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "Process.h"
 #include "support/Fixture.h"
+#include "support/Process.h"
 
 namespace tests {
 
@@ -27,7 +27,8 @@ public:
     Process start(const std::vector<std::string>& command, Environment environment = {}) const;
     /// Returns once the display has taken the input.
     void xdotool(std::vector<std::string> arguments) const;
-    Pixels screenshot() const;
+    /// The bottom `rows` rows of the screen, by default all.
+    Pixels screenshot(std::optional<int> rows = {}) const;
 
 private:
     TempContent folder_;

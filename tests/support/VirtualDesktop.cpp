@@ -1,4 +1,4 @@
-#include "VirtualDesktop.h"
+#include "support/VirtualDesktop.h"
 
 #include <fstream>
 #include <stdexcept>
@@ -49,10 +49,10 @@ void VirtualDesktop::xdotool(std::vector<std::string> arguments) const {
     if (start(arguments).awaitExit() != 0) throw std::runtime_error("xdotool " + arguments[1] + " failed");
 }
 
-Pixels VirtualDesktop::screenshot() const {
+Pixels VirtualDesktop::screenshot(std::optional<int> rows) const {
     // The server keeps its screen in this file: a header, and then the pixels.
     const std::filesystem::path file = folder() / "Xvfb_screen0";
-    Pixels pixels(static_cast<std::size_t>(width) * height);
+    Pixels pixels(static_cast<std::size_t>(width) * rows.value_or(height));
     const auto bytes = static_cast<std::streamoff>(pixels.size() * sizeof pixels[0]);
     std::ifstream in(file, std::ios::binary);
     if (!in.seekg(-bytes, std::ios::end).read(reinterpret_cast<char*>(pixels.data()), bytes)) {

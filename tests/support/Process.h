@@ -22,6 +22,7 @@ public:
     Process& operator=(const Process&) = delete;
     ~Process();
 
+    pid_t id() const { return id_; }
     /// None while it runs. A signal that ended it counts as 128 and its number.
     std::optional<int> exitCode();
     int awaitExit();
