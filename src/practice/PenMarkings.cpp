@@ -126,7 +126,7 @@ Mechanic lesson26(Clip& root) {
     const auto jiangli = [=] {
         std::string frames;
         for (const Clip* region : regions)
-            frames += (frames.empty() ? "" : " ") + std::to_string(region->currentFrame());
+            frames.append(frames.empty() ? "" : " ").append(std::to_string(region->currentFrame()));
         stage::trace(frames);
         if (panding()) stage::trace("dui");
     };

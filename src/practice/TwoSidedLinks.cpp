@@ -3,7 +3,6 @@
 #include <array>
 #include <memory>
 #include <optional>
-#include <set>
 
 #include "practice/Items.h"
 #include "practice/Practices.h"
@@ -49,6 +48,8 @@ private:
     Clip& item(std::size_t side, int number) const { return *sides_.at(side).at(number - 1); }
 
     void click(std::size_t side, int number) {
+        // A click on a clip inside a spent item still bubbles up to it.
+        if (!item(side, number).pointerEnabled) return;
         for (const auto& clips : sides_) {
             for (Clip* clip : clips) Common::removFilter(*clip);
         }
@@ -89,7 +90,7 @@ SetUp likeWithLike(int pairs) {
             stage::trace("bb");
             return false;
         }
-        return std::set(links.begin(), links.end()).size() == static_cast<std::size_t>(pairs);
+        return std::ssize(links) == pairs;
     });
 }
 

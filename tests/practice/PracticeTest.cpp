@@ -1,6 +1,8 @@
 // What the playthrough of the starter volume cannot show of the practices.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "support/Course.h"
 #include "support/Solution.h"
 
@@ -23,6 +25,41 @@ protected:
 
     Course course;
 };
+
+TEST_F(Practising, EachLessonHasItsTitleAndItsKindOfIntroButton) {
+    const std::set narrated{1, 5, 6, 12, 13, 14, 15, 23, 25};
+    for (int lesson = 1; lesson <= lessonCount; ++lesson) {
+        SCOPED_TRACE(lesson);
+        const Screen page = course.open(lesson, "baobao");
+        EXPECT_EQ(course.sounds.playing(), Names{"Baobao_Title"});
+        if (lesson == 16) continue;
+        page.click("btnIntro");
+        EXPECT_EQ(course.sounds.playing() == Names{"Baobao_Intro"}, narrated.contains(lesson));
+        page.click("btnIntro");
+        EXPECT_EQ(course.sounds.playing(), Names{});
+    }
+}
+
+TEST_F(Practising, ThePiecePressedLastTurnsEvenAfterARestart) {
+    const Screen page = course.open(2, "baobao");
+    for (const char* name : {"btnRotate", "a1", "btnRotate", "a2", "btnRestart", "btnRotate"})
+        page.click(name);
+    EXPECT_EQ(page["a1"].rotation, 0);
+    EXPECT_EQ(page["a2"].rotation, 90);
+}
+
+TEST_F(Practising, AFreePageHasNoVerdict) {
+    const Screen page = course.open(14, "baobao");
+    page["btnCheck"].addInstanceOf(page["btn0"]).moveTo({});  // Something to click on.
+    EXPECT_EQ(page.check(), Verdict::None);
+}
+
+TEST_F(Practising, ALinkedItemIsSpentEvenWhereItHoldsAClip) {
+    const Screen page = course.open(9, "baobao");
+    page["a1"].addInstanceOf(page["a2"]).moveTo({});
+    for (const char* name : {"a1", "b1", "a1"}) page.click(name);
+    EXPECT_FALSE(page["a1"].glow);
+}
 
 TEST_F(Practising, AFilledOutlineRefusesAPiece) {
     const Screen page = course.open(8, "baobao");
@@ -98,6 +135,20 @@ TEST_F(Practising, NoPieceOfLesson3VanishesOverEmptyGround) {
     }
 }
 
+TEST_F(Practising, NoHiddenBoxOfLesson3TakesAPieceFromItsRightBox) {
+    const Screen page = course.open(3, "baobao");
+    page.click("b2");
+    const auto across = page["c5"].screenBox().value();
+    for (double x = across.x; x <= across.right(); x += 40) {
+        SCOPED_TRACE(x);
+        page.restart();
+        for (const char* piece : {"a1", "a3", "a5"}) page.drag(piece, "c4");
+        for (const char* piece : {"a2", "a4"}) page.drag(piece, "c5");
+        page.drag("a6", Point{x, across.centre().y});
+        EXPECT_EQ(page.check(), page["a6"].visible ? Verdict::Fail : Verdict::Cheer);
+    }
+}
+
 TEST_F(Practising, OnlyTheFirstPagesGuideVoiceSilencesTheRest) {
     hostedPage(1).click("yindao");
     EXPECT_EQ(course.sounds.playing(), Names{"s_b1"});
@@ -108,6 +159,17 @@ TEST_F(Practising, OnlyTheFirstPagesGuideVoiceSilencesTheRest) {
     EXPECT_EQ(course.sounds.playing(), (Names{"Baobao_Title", "s_b2"}));
     second.click("yindao");
     EXPECT_EQ(course.sounds.playing(), Names{"Baobao_Title"});
+}
+
+TEST_F(Practising, AGuideVoiceThatHasEndedTakesTwoClicksToSpeakAgain) {
+    const Screen page = hostedPage(1);
+    page.click("yindao");
+    course.sounds.finish("s_b1");
+    course.settle();
+    page.click("yindao");
+    EXPECT_EQ(course.sounds.playing(), Names{});
+    page.click("yindao");
+    EXPECT_EQ(course.sounds.playing(), Names{"s_b1"});
 }
 
 TEST_F(Practising, SwitchingPagesOrLeavingEndsPenVoiceAndFeedback) {

@@ -24,6 +24,9 @@ Page exploration() {
         const Node shape = tile.filled().at({});
         scene.buttons.push_back(shape.scaled(84 / largest({shape, space({0, shape.size.width})}).height)
                                     .named(numbered("a", ++number)));
+        const Point middle = midScene + tile.place;
+        const Point half{shape.size.width / 2, shape.size.height / 2};
+        scene.alsoTapped[numbered("a", number)] = Rect::spanning(middle - half, middle + half);
         const Node flying = shape.during(2, 16).keyed({{.frame = 2, .x = tile.place.x, .y = 400, .alpha = 0},
                                                        {.frame = 16, .y = tile.place.y, .alpha = 1}});
         scene.children.push_back(onDemand(clip({flying}).lasting(16).cueing(16, chimeSound()))
@@ -45,10 +48,6 @@ std::vector<Page> games() {
         roundTile(150, colour::purple, {-170, 205}), rectangleTile({170, 170}, colour::yellow, {-85, -125}),
         rectangleTile({170, 170}, colour::yellow, {85, -125}),
         rectangleTile({520, 170}, colour::red, {0, 45}), roundTile(150, colour::purple, {170, 205})};
-    const Mosaic garden{roundTile(170, colour::yellow, {-230, -230}),
-                        triangleTile({300, 330}, colour::green, {170, -70}),
-                        rectangleTile({80, 200}, colour::brown, {170, 195}),
-                        rectangleTile({220, 220}, colour::blue, {-200, 185})};
     const Mosaic engine{roundTile(140, colour::purple, {-160, 240}),
                         rectangleTile({300, 170}, colour::green, {-120, 85}),
                         rectangleTile({240, 240}, colour::blue, {150, 50}),
@@ -64,11 +63,7 @@ std::vector<Page> games() {
                     .step = 15,
                     .turns = {{1, 1}}},
                    {{4, 2, 1, 3, 0}}, {{1, 0, 2, 3, 4}}),
-        jigsawPage({.sentence = "Lay each shape on its outline. The pink button turns it.",
-                    .mosaic = garden,
-                    .step = 15,
-                    .turns = {{2, 2}}},
-                   {{0, 2, 1, 3}, {2, 3, 0, 1}, {1, 3, 0, 2}}, {{3, 1, 2, 0}}),
+        twoWindowsPage("Fill each window with two shapes that make a square."),
         jigsawPage({.sentence = "Find where each shape fits, to build the engine.",
                     .mosaic = engine,
                     .step = 15,

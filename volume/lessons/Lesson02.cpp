@@ -21,6 +21,7 @@ Page exploration() {
                                          clip({swaying(filled(boatMosaic()), 2)}).named("mc0").at(left),
                                          clip({bobbing(filled(fishMosaic()), 8)}).named("mc1").at(right)},
                             .buttons = {picture("btn0", "⛵"), picture("btn1", "🐟")},
+                            .alsoTapped = {{"btn0", {300, 240, 520, 600}}, {"btn1", {1020, 340, 680, 400}}},
                             .intro = Page::Intro::Cued,
                             .board = true});
 }

@@ -1,5 +1,6 @@
 #include <array>
 
+#include "kit/Motion.h"
 #include "lessons/Lessons.h"
 #include "pages/Boxes.h"
 #include "pages/Links.h"
@@ -31,11 +32,12 @@ Page exploration() {
     const auto sortedBy = [&](int bit) {
         std::array<std::vector<Figure>, 2> sides;
         for (const int bits : upTo(0, 7))
-            sides.at(bits & bit ? 1 : 0).push_back(padded(shape(bits), {200, 200}));
+            sides.at(bits & bit ? 1 : 0).push_back(padded(swaying(shape(bits), 3), {210, 210}));
         return row(onPlates({grid(sides[0], 2), grid(sides[1], 2)}, 50), 200).asClip();
     };
     const Node mixed =
-        grid({shape(0), shape(7), shape(3), shape(4), shape(5), shape(2), shape(6), shape(1)}, 4, {90, 70})
+        lively(grid({shape(0), shape(7), shape(3), shape(4), shape(5), shape(2), shape(6), shape(1)}, 4,
+                    {130, 90}))
             .asClip();
     const Node sorter = flipbook({mixed, sortedBy(1), sortedBy(2), sortedBy(4)})
                             .cueing(2, spoken("By colour."))
@@ -65,14 +67,14 @@ std::vector<Page> games() {
     std::vector<Node> shapes;
     for (const int features : upTo(0, 7)) shapes.push_back(featureShape(features, 160));
     return {
-        takingTurnsPage("Fill the train so that bears and rabbits take turns.", "🐻", "🐰"),
+        twoBasketsPage("Put the apples in one basket, and the pears in the other.", "🍎", "🍐"),
         linkPage({.sentence = "Tap an animal, then tap the food that it likes.",
                   .rows = {{thing(0, "🐰", 0), thing(1, "🐵", 1), thing(2, "🐶", 2)},
                            {thing(4, "🍌", 1), thing(3, "🦴", 2), thing(5, "🥕", 0)}}}),
-        takingTurnsPage("Load the train so that apples and pears take turns.", "🍎", "🍐"),
+        takingTurnsPage("Fill the train so that bears and rabbits take turns.", "🐻", "🐰"),
         anyFeaturePage("Sort the shapes into two boxes: by colour, shape or size.", "mc", shapes,
                        {0, 7, 2, 5, 3, 4, 1, 6}),
-        linkPage({.sentence = "Join the things that belong together.",
+        linkPage({.sentence = "Tap two things that belong together, to join them.",
                   .rows = {{thing(0, "🔑", 0), thing(1, "🌧️", 1), thing(2, "🐝", 2), thing(3, "🦶", 3)},
                            {thing(5, "🍯", 2), thing(7, "🔒", 0), thing(4, "👟", 3), thing(6, "☂️", 1)}}}),
         anyFeaturePage("Put two that are alike into each box.", "btn",

@@ -1,3 +1,4 @@
+#include "kit/Motion.h"
 #include "lessons/Lessons.h"
 #include "pages/Boxes.h"
 #include "pages/Colouring.h"
@@ -19,12 +20,14 @@ Page exploration() {
     const std::vector<std::vector<const char*>> patterns{{"🌷", "🌼"}, {"🐞", "🐞", "🦋"}, {"🍓", "🍐", "🍇"}};
     Scene scene{.sentence = "What comes next in each row? Tap the eyes to see.",
                 .buttons = {picture("btnT0", "👀")},
+                .alsoTapped = {{"btnT0", {1290, 190, 430, 690}}},
                 .board = true};
     int index = 0;
     for (const Point place : cells({200, 190, 1520, 690}, 7, 3)) {
         const auto& pattern = patterns[index / 7];
         const Node thing = emoji(pattern[index % 7 % pattern.size()], 160);
-        const Node cell = flipbook({index % 7 < 5 ? thing : caption("?", 100), thing});
+        const Node cell = index % 7 < 5 ? flipbook({thing, thing})
+                                        : flipbook({swaying(caption("?", 100)), bobbing(thing, 24, 24)});
         scene.children.push_back(
             (index == 0 ? cell.cueing(2, chimeSound()) : cell).named(numbered("mc", index)).at(place));
         ++index;

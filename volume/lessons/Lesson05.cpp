@@ -25,7 +25,7 @@ Page exploration() {
     std::vector<Figure> counted;
     for (const int number : upTo(1, 10)) {
         const Node ladybird = emoji("🐞", 190);
-        bare.push_back(column({space({0, 102}), ladybird}));
+        bare.push_back(column({space({0, 102}), swaying(ladybird, 6, 36 + 3 * number)}));
         counted.push_back(column({caption(std::to_string(number), 70), bobbing(ladybird)}));
     }
     return explorationPage(
@@ -34,6 +34,7 @@ Page exploration() {
                           .named("mc")
                           .at(midScene)},
          .buttons = {words("btnT0", "123")},
+         .alsoTapped = {{"btnT0", layout::work}},
          .board = true,
          .narrations = {{1, "One, two, three, four, five, six, seven, eight, nine, ten ladybirds."}}});
 }
@@ -58,9 +59,8 @@ std::vector<Page> games() {
         countingPage("Count the fruit. Some cards are left over.",
                      {{8, "🍓"}, {5, "🍎"}, {8, "🍊"}, {4, "🍐"}, {8, "🍋"}, {5, "🍉"}}, block,
                      {.numbers = {1, 4, 5, 5, 6, 8, 8, 8, 8, 10, 5}}),
-        countingPage("Put a ladybird on every flower. How many flowers are there?",
-                     {{4, "🌻"}, {3, "🌷"}, {2, "🌼"}}, {.size = 190, .perRow = 2}, {.numbers = upTo(1, 10)},
-                     {"🐞"}),
+        countingPage("Put a ladybird on every flower. How many of each kind?", {{4, "🌻"}, {3, "🌷"}, {2, "🌼"}},
+                     {.size = 190, .perRow = 2}, {.numbers = upTo(1, 10)}, {"🐞"}),
     };
 }
 

@@ -14,17 +14,26 @@ Page scene() {
 }
 
 Page exploration() {
-    const auto story = [](const std::string& name, const Things& here, const Things& coming, double y) {
-        return onDemand(joining(here, coming, 170, {700, 0})).named(name).at({700, y});
-    };
-    return explorationPage(
-        {.sentence = "Tap an animal, and watch its friends come.",
-         .children = {story("b1", {1, "🐸"}, {1, "🐸"}, 300), story("b2", {2, "🐢"}, {1, "🐢"}, 535),
-                      story("b3", {2, "🦆"}, {2, "🦆"}, 770)},
-         .buttons = {picture("a1", "🐸"), picture("a2", "🐢"), picture("a3", "🦆")},
-         .intro = Page::Intro::Cued,
-         .board = true,
-         .outlivesRestart = {"b1", "b2", "b3"}});
+    Scene scene{.sentence = "Tap an animal, and watch its friends come.",
+                .intro = Page::Intro::Cued,
+                .board = true,
+                .outlivesRestart = {"b1", "b2", "b3"}};
+    const std::vector<std::pair<Things, int>> stories{{{1, "🐸"}, 1}, {{2, "🐢"}, 1}, {{2, "🦆"}, 2}};
+    int number = 0;
+    for (const Point middle : cells(layout::work, 1, 3)) {
+        const auto& [here, coming] = stories[number++];
+        const double x = 260 + 90.0 * (here.count + coming);
+        const Node story = joining(here, {coming, here.glyph}, 170, {1480 - x, 0});
+        // The player hides the other stories, so those who were there first stay behind in a picture of their
+        // own.
+        const Node stayers = clip({story.children.begin(), story.children.begin() + here.count});
+        scene.children.push_back(box({1700, 216}, {.fill = lighter(colour::blue, 0.82)}, 108).at(middle));
+        scene.children.push_back(stayers.at({x, middle.y}));
+        scene.children.push_back(onDemand(story).named(numbered("b", number)).at({x, middle.y}));
+        scene.buttons.push_back(picture(numbered("a", number), here.glyph));
+        scene.alsoTapped[numbered("a", number)] = {110, middle.y - 108, 1700, 216};
+    }
+    return explorationPage(scene);
 }
 
 Page stickers() {

@@ -21,11 +21,13 @@ Page exploration() {
     const Figure all = row({three, two}, 140);
     Scene scene{
         .sentence = "Count the animals. Then tap the signs to put them together.",
-        .children = {penned(all, colour::purple).asClip().named("mc1").at(onTheGround),
-                     penned(three).asClip().named("mc2").at(onTheGround - Point{285, 0}),
-                     penned(two, colour::orange).asClip().named("mc3").at(onTheGround + Point{395, 0}),
-                     caption("3 + 2 = 5", 120).named("mc4").at({960, 320})},
+        .children =
+            {penned(lively(all), colour::purple).asClip().named("mc1").at(onTheGround),
+             penned(lively(three)).asClip().named("mc2").at(onTheGround - Point{285, 0}),
+             penned(lively(two), colour::orange).asClip().named("mc3").at(onTheGround + Point{395, 0}),
+             caption("3 + 2 = 5", 120).named("mc4").at({960, 320})},
         .buttons = {words("btnT0", "123"), words("a1", "+"), words("a2", "=")},
+        .alsoTapped = {{"btnT0", {330, 590, 1260, 220}}},
         .intro = Page::Intro::Cued};
     int index = 0;
     for (const Node& animal : all.parts) {

@@ -47,8 +47,10 @@ Page exploration() {
                     .cueing(flies, boingSound());
     }
     return explorationPage(
-        {.sentence = "Tap the wind to blow the birds away, and the nest to call them.",
-         .children = {line({380, 590}, {1540, 590}, pen(colour::brown, 26)), birds.named("b1").at({960, 490}),
+        {.sentence = "Tap the wind to send the birds off, the nest to call them.",
+         .children = {line({430, 590}, {430, 850}, pen(darker(colour::brown), 30)),
+                      line({1490, 590}, {1490, 850}, pen(darker(colour::brown), 30)),
+                      line({380, 590}, {1540, 590}, pen(colour::brown, 26)), birds.named("b1").at({960, 490}),
                       caption("5 birds", 100).named("c1").at({960, 720}),
                       caption("All 5 are back", 100).named("c2").at({960, 720})},
          .buttons = {picture("a1", "💨"), picture("a2", "🪺")},

@@ -1,3 +1,4 @@
+#include "kit/Motion.h"
 #include "lessons/Lessons.h"
 #include "pages/Counters.h"
 #include "pages/Dots.h"
@@ -17,23 +18,30 @@ Page scene() {
 Page exploration() {
     std::vector<Figure> ways;
     for (const int first : upTo(1, 5)) ways.push_back(bond(given(6), given(first), given(6 - first)));
-    const Node nest = disc(300, {.fill = lighter(colour::brown, 0.6), .stroke = colour::brown, .width = 16});
+    Svg straw({500, 290});
+    straw.ellipse({}, {480, 270}, solid(colour::brown))
+        .ellipse({}, {435, 228}, {.stroke = colour::yellow, .width = 7, .dashed = true})
+        .ellipse({0, -6}, {385, 180}, solid(lighter(colour::yellow, 0.5)));
+    const Node nest = straw.picture();
+    // The hen lies beneath the eggs, so that one which is dropped on her can be picked up again.
     Scene scene{.sentence = "Tap the hen, and share her eggs between the nests.",
-                .children = {emoji("🐔", 200).at({960, 730}), nest.at({560, 730}), nest.at({1360, 730}),
-                             sheet(ways, 5).asClip().named("c0").at({960, 350})},
-                .buttons = {picture("a1", "🐔"), picture("a2", "💡")}};
+                .children = {nest.at({480, 770}), nest.at({1440, 770}),
+                             box({1000, 140}, solid(colour::cream), 70).at({960, 560}),
+                             tapTarget(swaying(emoji("🐔", 90)).named("a1")).scaled(1.9).at({960, 780}),
+                             sheet(ways, 5).asClip().named("c0").at({960, 350}),
+                             tapTarget(picture("a2", "💡")).at({960, layout::tray.centre().y})}};
     int number = 0;
     for (const Node& egg : lineOf({6, "🥚"}, 120, 40).parts) {
         scene.children.push_back(
-            clip({egg.at({})}).named(numbered("b", ++number)).at(egg.position() + Point{960, 420}));
+            clip({egg.at({})}).named(numbered("b", ++number)).at(egg.position() + Point{960, 560}));
     }
     Page page = explorationPage(scene);
     page.trials.front().moves = {tap("a2"),
                                  tap("a1"),
                                  wait(600),
-                                 drag("b1", Point{510, 730}),
-                                 drag("b2", Point{610, 730}),
-                                 drag("b6", Point{1360, 730})};
+                                 drag("b1", Point{430, 760}),
+                                 drag("b2", Point{530, 760}),
+                                 drag("b6", Point{1440, 760})};
     return page;
 }
 

@@ -19,8 +19,8 @@ Page exploration() {
     return explorationPage(
         {.sentence = "Tap plus to count the groups, and equals to join them.",
          .children =
-             {bobbing(lineOf({2, "🦆"}, 170).asClip()).named("b1").at({440, 760}),
-              bobbing(lineOf({4, "🐸"}, 170).asClip(), 14, 36).named("b2").at({1340, 760}),
+             {bobbing(lineOf({2, "🦆"}, 170).asClip()).named("b1").at({500, 760}),
+              bobbing(lineOf({4, "🐸"}, 170).asClip(), 14, 36).named("b2").at({1250, 760}),
               caption("?", 120).named("c1").at(sum),
               caption("2 + 4", 120).named("mc1").at(sum - Point{150, 0}),
               clip({caption("= 6", 120).at(sum + Point{200, 0}),

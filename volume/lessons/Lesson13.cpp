@@ -14,7 +14,7 @@ Page scene() {
 }
 
 Page exploration() {
-    const Figure four = lineOf({4, "🎈"}, 190);
+    const Figure four = lively(lineOf({4, "🎈"}, 190));
     const Node nothing = clip();
     return explorationPage(
         {.sentence = "Tap the pin to pop two balloons. How many are left?",
@@ -23,12 +23,14 @@ Page exploration() {
                           .cueing(2, spoken("Six take away two leaves four."))
                           .named("mc1")
                           .at({1170, 340}),
-                      flipbook({lineOf({2, "🎈"}, 190).asClip(), lineOf({2, "💥"}, 190).asClip()})
+                      flipbook({lively(lineOf({2, "🎈"}, 190)).asClip(),
+                                group({2, "🎈"}, {.size = 190}, 2).asClip().faded(0.5)})
                           .cueing(2, popSound())
                           .named("mc2")
-                          .at({1370, 720}),
+                          .at({1355, 720}),
                       flipbook({caption("6", 120), caption("6 − 2", 120)}).named("mc3").at({820, 340})},
-         .buttons = {picture("btnT0", "📌"), words("btnT1", "=")}});
+         .buttons = {picture("btnT0", "📌"), words("btnT1", "=")},
+         .alsoTapped = {{"btnT0", {1160, 620, 400, 200}}}});
 }
 
 Page stickers() {

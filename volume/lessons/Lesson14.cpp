@@ -15,13 +15,15 @@ Page scene() {
 }
 
 Page exploration() {
-    Node flowers = clip({column({caption("7"), penned(lineOf({7, "🌷"}, 170))}, 24).asClip().during(1, 1)})
-                       .lasting(4, {1});
+    Node flowers =
+        clip({column({caption("7", 130), penned(lively(lineOf({7, "🌷"}, 200)))}, 24).asClip().during(1, 1)})
+            .lasting(4, {1});
     Scene scene{.sentence = "Tap the numbers to part 7 flowers in three ways.", .board = true};
     for (const int first : {1, 2, 3}) {
         const std::string parts = std::to_string(first) + numbered(" and ", 7 - first);
         const auto side = [](int count, Color color) {
-            return column({caption(std::to_string(count)), penned(lineOf({count, "🌷"}, 170), color)}, 24);
+            return column(
+                {caption(std::to_string(count), 130), penned(lively(lineOf({count, "🌷"}, 200)), color)}, 24);
         };
         flowers = flowers
                       .with(row({side(first, colour::green), side(7 - first, colour::orange)}, 140)

@@ -24,7 +24,7 @@ Page exploration() {
     for (const int first : upTo(1, 7)) {
         const auto side = [](int count, Color color) {
             return column({caption(std::to_string(count)),
-                           penned(group({count, "🐙"}, {.size = 150, .perRow = 4}), color)},
+                           penned(lively(group({count, "🐙"}, {.size = 170, .perRow = 4})), color)},
                           24)
                 .asClip();
         };
@@ -32,8 +32,9 @@ Page exploration() {
         right.push_back(side(8 - first, colour::orange));
         scene.buttons.push_back(words(numbered("a", first), std::to_string(first)));
     }
-    scene.children = {penned(group({8, "🐙"}, {.size = 190, .perRow = 4})).asClip().named("mc").at(midScene),
-                      flipbook(left).named("b1").at({560, 520}), flipbook(right).named("b2").at({1360, 520})};
+    scene.children = {
+        penned(lively(group({8, "🐙"}, {.size = 190, .perRow = 4}))).asClip().named("mc").at(midScene),
+        flipbook(left).named("b1").at({560, 520}), flipbook(right).named("b2").at({1360, 520})};
     Page page = explorationPage(scene);
     for (const int number : upTo(1, 7)) {
         page.add(clip({emoji("👇", 80)})
@@ -96,8 +97,8 @@ std::vector<Page> games() {
 }
 
 std::vector<Page> practice() {
-    return {pageHost(), beadStringsPage("Take the pen. Colour each string of 8 in two colours."),
-            columnsOfNinePage("Make 9 in every box. Use each number once in each row.")};
+    return {pageHost(), beadStringsPage("Take the pen, tap a colour, and make 8 with two colours."),
+            columnsOfNinePage("Count the blue dots and the orange dots that make 9.")};
 }
 
 }  // namespace

@@ -22,15 +22,16 @@ Page exploration() {
     const auto visited = [](const Things& flowers, const Things& visitors) {
         const Figure bed = lineOf(flowers, 150);
         return flipbook(
-            {row({bed, lineOf(visitors, 150)}, 50).asClip(),
+            {row({bed, lively(lineOf(visitors, 150))}, 50).asClip(),
              row({hopping(bed).lasting(70), bobbing(lineOf(visitors, 150).asClip(), 40, 20)}, 50).asClip()});
     };
     return explorationPage({.sentence = "Tap the bee or the butterfly, and add up its row.",
-                            .children = {visited({5, "🌻"}, {3, "🐝"}).named("mc1").at({960, 520}),
-                                         visited({5, "🌷"}, {4, "🦋"}).named("mc2").at({960, 790}),
+                            .children = {visited({5, "🌻"}, {3, "🐝"}).named("mc1").at({960, 590}),
+                                         visited({5, "🌷"}, {4, "🦋"}).named("mc2").at({960, 810}),
                                          caption("5 + 3 = 8", 110).named("b1").at({960, 260}),
                                          caption("5 + 4 = 9", 110).named("b2").at({960, 260})},
                             .buttons = {picture("a1", "🐝"), picture("a2", "🦋")},
+                            .alsoTapped = {{"a1", {300, 500, 1320, 180}}, {"a2", {220, 720, 1480, 180}}},
                             .intro = Page::Intro::Cued,
                             .outlivesRestart = {"mc1", "mc2"}});
 }
@@ -114,10 +115,11 @@ std::vector<Page> games() {
 }
 
 std::vector<Page> practice() {
-    return {twoSidesPage("Tap a honey pot, then a bee whose sum makes its number.",
-                         {sumItem(2, "8", "🍯"), sumItem(1, "9", "🍯")},
-                         {sumItem(1, "4 + 5", "🐝"), sumItem(2, "5 + 3", "🐝"), sumItem(4, "2 + 6", "🐝"),
-                          sumItem(3, "7 + 2", "🐝"), sumItem(5, "3 + 6", "🐝")})};
+    return {twoSidesPage(
+        "Tap a honey pot, then a bee whose sum makes its number.",
+        {sumItem(2, "8", "🍯"), sumItem(1, "9", "🍯")},
+        {countedItem(1, "4 + 5", "🐝"), countedItem(2, "5 + 3", "🐝"), countedItem(4, "2 + 6", "🐝"),
+         countedItem(3, "7 + 2", "🐝"), countedItem(5, "3 + 6", "🐝")})};
 }
 
 }  // namespace

@@ -24,17 +24,18 @@ Page exploration() {
         return onDemand(
                    clip({crossedOut(emoji("🐿️", 150)).faded(0.4).during(30, 30), running}).lasting(30))
             .named(name)
-            .at({x, 450});
+            .at({x, 600});
     };
     const Things nuts{9, "🌰"};
     return explorationPage(
         {.sentence = "Tap the squirrel or the nut. How many are left?",
-         .children = {lineOf({6, "🐿️"}, 150).asClip().at({800, 450}), runner("Mc0", 1360),
+         .children = {lively(lineOf({6, "🐿️"}, 150)).asClip().at({800, 600}), runner("Mc0", 1360),
                       runner("Mc1", 1520), lineOf(nuts, 150).asClip().named("mc0").at({960, 800}),
-                      onDemand(leaving(nuts, 4, 150, {0, -160})).named("mc").at({960, 800}),
-                      caption("8 − 2 = 6").named("b1").at({960, 250}),
+                      onDemand(leaving(nuts, 4, 150, {0, -480})).named("mc").at({960, 800}),
+                      caption("8 − 2 = 6").named("b1").at({960, 440}),
                       clip({emoji("👉", 110)}).named("b2").at({170, 800})},
          .buttons = {picture("a1", "🐿️"), picture("a2", "🌰")},
+         .alsoTapped = {{"a1", {320, 515, 1280, 170}}, {"a2", {240, 715, 1440, 170}}},
          .intro = Page::Intro::Cued});
 }
 
@@ -104,10 +105,11 @@ std::vector<Page> games() {
 }
 
 std::vector<Page> practice() {
-    return {twoSidesPage("Join the squirrel to the two nuts that leave 5.",
-                         {sumItem(1, "8 - 2", "🌰"), sumItem(3, "9 - 4", "🌰"), sumItem(2, "9 - 6", "🌰"),
-                          sumItem(4, "8 - 4", "🌰"), sumItem(5, "8 - 3", "🌰"), sumItem(6, "9 - 2", "🌰")},
-                         {sumItem(1, "5", "🐿️")})};
+    return {twoSidesPage(
+        "Join the squirrel to the two nuts that leave 5.",
+        {countedItem(1, "8 - 2", "🌰"), countedItem(3, "9 - 4", "🌰"), countedItem(2, "9 - 6", "🌰"),
+         countedItem(4, "8 - 4", "🌰"), countedItem(5, "8 - 3", "🌰"), countedItem(6, "9 - 2", "🌰")},
+        {sumItem(1, "5", "🐿️")})};
 }
 
 }  // namespace

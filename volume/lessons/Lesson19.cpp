@@ -1,3 +1,6 @@
+#include <span>
+
+#include "kit/Motion.h"
 #include "lessons/Lessons.h"
 #include "pages/Colouring.h"
 #include "pages/Counters.h"
@@ -20,14 +23,18 @@ Page scene() {
 
 Page exploration() {
     const Point frame{960, 630};
+    const Point sum{960, 290};
     const auto filledWith = [&](const std::string& name, int red) {
-        return clip({tenFrame({{red, colour::red}, {10 - red, colour::blue}}, 200).asClip().at(frame),
-                     caption(std::to_string(red) + numbered(" + ", 10 - red) + " = 10", 110).at({960, 290})})
+        Figure counters = tenFrame({{red, colour::red}, {10 - red, colour::blue}}, 200);
+        for (Node& added : std::span(counters.parts).last(10 - red)) added = bobbing(added, 14, 30);
+        return clip({counters.asClip().at(frame),
+                     caption(std::to_string(red) + numbered(" + ", 10 - red) + " = 10", 110).at(sum)})
             .named(name);
     };
     return explorationPage(
         {.sentence = "Tap a number. How many more will fill the box of 10?",
-         .children = {tenFrame({}, 200).asClip().at(frame), filledWith("b1", 7), filledWith("b2", 4)},
+         .children = {tenFrame({{10, colour::mist}}, 200).asClip().at(frame), caption("10", 110).at(sum),
+                      filledWith("b1", 7), filledWith("b2", 4)},
          .buttons = {words("a1", "7"), words("a2", "4")},
          .intro = Page::Intro::Cued,
          .board = true});

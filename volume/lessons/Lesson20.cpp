@@ -29,7 +29,8 @@ Page exploration() {
     return explorationPage({.sentence = "Tap the star or the rocket. How many more make 10?",
                             .children = {visit({6, "⭐"}, {4, "🌙"}).named("b1").at({960, 410}),
                                          visit({8, "🚀"}, {2, "🛸"}).named("b2").at({960, 790})},
-                            .buttons = {picture("a1", "⭐"), picture("a2", "🚀")}});
+                            .buttons = {picture("a1", "⭐"), picture("a2", "🚀")},
+                            .alsoTapped = {{"a1", {140, 320, 1640, 180}}, {"a2", {140, 700, 1640, 180}}}});
 }
 
 Page stickers() {

@@ -1,3 +1,4 @@
+#include "kit/Motion.h"
 #include "lessons/Lessons.h"
 #include "pages/Links.h"
 #include "pages/Matching.h"
@@ -16,13 +17,18 @@ Page scene() {
 }
 
 Page exploration() {
+    const Point ice{960, 790};
     Node story = leaving({10, "🐟"}, 3, 160);
     story.children.pop_back();  // The sum is left for the second button to show.
+    const Node sum = clip({penned(space({1170, 160})).asClip().at(ice - Point{255, 0}),
+                           penned(space({490, 160}), colour::red).asClip().at(ice + Point{595, 0}),
+                           caption("10 − 3 = 7", 120).at({800, 400})});
     return explorationPage(
         {.sentence = "Tap the penguin to feed it. How many fish are left?",
-         .children = {emoji("🐧", 200).at({1740, 430}), onDemand(story).named("b1").at({900, 720}),
-                      caption("10 − 3 = 7", 120).named("b2").at({900, 380})},
+         .children = {sum.named("b2"), swaying(emoji("🐧", 200), 5).scaled(1.2).at({1600, 560}),
+                      onDemand(story).named("b1").at(ice)},
          .buttons = {picture("a1", "🐧"), words("a2", "?")},
+         .alsoTapped = {{"a1", {1480, 440, 240, 240}}},
          .intro = Page::Intro::Cued});
 }
 

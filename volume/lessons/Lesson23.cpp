@@ -12,8 +12,8 @@ Page scene() {
 }
 
 Page exploration() {
-    const Figure pigs = lineOf({5, "🐷"}, 170);
-    const Figure chicks = lineOf({3, "🐥"}, 170);
+    const Figure pigs = lively(lineOf({5, "🐷"}, 170));
+    const Figure chicks = lively(lineOf({3, "🐥"}, 170));
     const Point left{640, 740};
     const Point right{1420, 740};
     const Point sum{960, 340};

@@ -21,17 +21,22 @@ Page exploration() {
     std::vector<Figure> tens;
     for (int ten = 10; ten <= 40; ten += 10) tens.emplace_back(caption(std::to_string(ten)));
     const Figure stars = group({40, "⭐"}, {.size = 124, .perRow = 10});
-    const Node counted = onDemand(appearing(column(tens, 8), 20))
-                             .with(stars.asClip().at({-760, 0}))
-                             .cueing(2, spoken("Ten, twenty, thirty, forty."));
     const Paint dusk{.fill = 0x6773BF};
+    // The plain patch covers the face of the cloud while the stars lie in front of it.
+    const Node counted = onDemand(appearing(column(tens, 8), 20))
+                             .with(box({900, 320}, dusk).at({-660, 0}))
+                             .with(lively(stars).asClip().at({-760, 0}))
+                             .cueing(2, spoken("Ten, twenty, thirty, forty."));
     Svg cloud({1760, 720});
     cloud.rect({-800, -280, 1620, 560}, dusk, 60);
     for (const Point puff : cells({-820, -340, 1640, 680}, 7, 2)) cloud.circle(puff, 180, dusk);
+    const Paint lashes = pen(lighter(*dusk.fill), 14);
+    cloud.path("M-260 -40q70 70 140 0M120 -40q70 70 140 0M-70 110q70 60 140 0", lashes);
     return explorationPage({.sentence = "Stars hide behind the cloud. Find them, and count in tens.",
                             .children = {counted.named("mc").at({1620, 540}),
                                          clip({cloud.picture()}).named("hehua").at(midScene)},
                             .buttons = {picture("a1", "👀"), words("a2", "10")},
+                            .alsoTapped = {{"a1", {140, 240, 1640, 600}}},
                             .intro = Page::Intro::Cued});
 }
 

@@ -1,3 +1,4 @@
+#include "kit/Motion.h"
 #include "lessons/Lessons.h"
 #include "pages/NumberTrails.h"
 #include "pages/Ringing.h"
@@ -30,9 +31,11 @@ Page exploration() {
         120);
     return explorationPage(
         {.sentence = "So many pencils! Tap the bundle to count them in tens.",
-         .children = {row(std::vector<Figure>(23, pencil(22).scaled(1.3)), 40).asClip().at({960, 340}),
-                      bundled.asClip().named("mc").at({960, 710})},
+         .children =
+             {lively(row(std::vector<Figure>(23, pencil(22).scaled(1.3)), 40)).asClip().at({960, 340}),
+              swaying(caption("?", 130)).at({960, 710}), penned(bundled).asClip().named("mc").at({960, 710})},
          .buttons = {pencilBundle().asClip().scaled(0.48).named("btn0")},
+         .alsoTapped = {{"btn0", layout::work}},
          .board = true,
          .narrations = {{1, "Two bundles of ten, and three more. That makes twenty three."}}});
 }

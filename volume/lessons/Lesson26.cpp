@@ -101,7 +101,8 @@ std::vector<Page> games() {
 }
 
 std::vector<Page> practice() {
-    return {threeDaysPage("Take the pen, tap a colour, and colour all three days.")};
+    return {paintingSundaysPage("Take the pen, tap a colour, and colour all the Sundays.",
+                                {.name = "June", .days = 30, .first = Weekday::Tuesday})};
 }
 
 }  // namespace

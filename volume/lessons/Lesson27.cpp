@@ -1,3 +1,4 @@
+#include "kit/Motion.h"
 #include "lessons/Lessons.h"
 #include "pages/Charts.h"
 #include "pages/Dots.h"
@@ -38,7 +39,8 @@ Page exploration() {
         const auto places = cells({-600, y, 1120, 0}, 8, 1);
         std::vector<Journey> journeys;
         for (int k = 0; k < things.count; ++k)
-            journeys.push_back({emoji(things.glyph, 120), heap[k * 3 % 8], places[k]});
+            journeys.push_back(
+                {swaying(emoji(things.glyph, 120), 6, 40 + 5 * k), heap[k * 3 % 8], places[k]});
         return onDemand(gathering(journeys, countingFrame(8, 8, 140).at({-40, y}),
                                   caption(std::to_string(things.count)).at({640, y})));
     };
@@ -47,6 +49,7 @@ Page exploration() {
          .children = {bar({6, "🍎"}, -640, 110).named("b1").at(midScene),
                       bar({4, "🍐"}, 100, 270).named("b2").at(midScene)},
          .buttons = {picture("a1", "🍎"), picture("a2", "🍐")},
+         .alsoTapped = {{"a1", {320, 210, 540, 300}}, {"a2", {1060, 210, 540, 300}}},
          .intro = Page::Intro::Cued,
          .board = true,
          .sounds = {{"s_hw1", spoken("There are six apples.")}, {"s_hw2", spoken("There are four pears.")}}});
@@ -82,8 +85,7 @@ std::vector<Page> games() {
 }
 
 std::vector<Page> practice() {
-    return {
-        barChartPage("Take the pen. From each arrow, colour one box for each fruit.", {3, "🍎"}, {2, "🍐"})};
+    return {barChartPage("Take the pen, tap a fruit's colour, and fill a box for each.", {3, "🍎"}, {2, "🍐"})};
 }
 
 }  // namespace

@@ -23,10 +23,14 @@ Page scene() {
 
 Page exploration() {
     const std::vector<std::vector<int>> handfuls{{1}, {5}, {10}, {5, 5}, {10, 5}};
-    Scene scene{.sentence = "Tap some money to see how many ones it is worth.",
-                .children = {emoji("🐷", 150).at({180, 270})},
-                .intro = Page::Intro::Cued,
-                .board = true};
+    Scene scene{
+        .sentence = "Tap some money to see how many ones it is worth.",
+        .children = {bobbing(emoji("🐷", 200)).at({860, 640}), swaying(caption("?", 110)).at({1080, 640})},
+        .alsoTapped = {{"a1", {660, 185, 170, 170}},
+                       {"a2", {860, 185, 170, 170}},
+                       {"a3", {1075, 185, 170, 170}}},
+        .intro = Page::Intro::Cued,
+        .board = true};
     scene.children.push_back(row({coin(1, 170), coin(5, 170), coin(10, 170)}, 60).asClip().at({960, 270}));
     int number = 0;
     for (const auto& handful : handfuls) {
@@ -35,7 +39,8 @@ Page exploration() {
         const Figure same = row({bobbing(coins(handful, {.size = 220}).asClip()), label("=", 140),
                                  coins(std::vector(worth, 1), {.size = 170})},
                                 60);
-        scene.children.push_back(penned(same).asClip().named(numbered("b", number)).at({960, 640}));
+        scene.children.push_back(
+            penned(padded(same, {1400, 460})).asClip().named(numbered("b", number)).at({960, 640}));
         scene.sounds[numbered("s_hw", number)] = spoken(numbered("This is worth ", worth) + ".");
     }
     return explorationPage(scene);

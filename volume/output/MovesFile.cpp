@@ -50,7 +50,6 @@ Files movesOf(const std::vector<Lesson>& lessons) {
     for (const Lesson& lesson : lessons) {
         json pages = json::array();
         for (const Activity& activity : activitiesOf(lesson)) {
-            if (activity.page.root.children.empty()) continue;
             pages.push_back(pageJson(activity));
         }
         files[numbered("lesson", ++number) + ".json"] = pages.dump() + '\n';

@@ -30,22 +30,20 @@ Page shapesOrColoursPage(const std::string& sentence) {
     };
     const std::vector<Piece> pieces{{0, true, 170},  {2, false, 170}, {1, true, 160},
                                     {0, false, 130}, {1, true, 110},  {2, false, 120}};
-    // A piece vanishes over the position of any box, hidden or not. The two wide boxes cover the three narrow
-    // ones.
-    constexpr Point middle{960, 700};
-    constexpr double pitch = 270;
-
     Page page{.sentence = sentence, .intro = Page::Intro::Cued, .sounds = {{"sond", popSound()}}};
+    // A piece vanishes over the position of any box, hidden or not. So the boxes for colours stand just where
+    // those for shapes do, with a spare one in the middle for a colour that no piece has.
+    constexpr Point middle{960, 700};
+    constexpr Point pitch{500, 0};
+    const auto carton = [](const Node& sign) { return clip({box({280, 280}, cardboard), sign}); };
     for (const int kind : {0, 1, 2}) {
-        page.add(clip({box({pitch - 14, 280}, cardboard), shape(kind, colour::white, 130)})
+        page.add(carton(shape(kind, colour::white, 150))
                      .named(numbered("c", kind + 1))
-                     .at(middle + Point{pitch * (kind - 1), 0}));
+                     .at(middle + Point{pitch.x * (kind - 1), 0}));
     }
-    for (const double side : {-1.0, 1.0}) {
-        const Node wide = clip({box({1.5 * pitch - 14, 280}, cardboard).at({-side * pitch / 4, 0}),
-                                crayon(side < 0 ? colour::red : colour::blue, 200)});
-        page.add(wide.named(side < 0 ? "c4" : "c5").at(middle + Point{side * pitch, 0}));
-    }
+    const Node spare = carton(crayon(colour::yellow, 220)).at(pitch);
+    page.add(carton(crayon(colour::red, 220)).with(spare).named("c4").at(middle - pitch));
+    page.add(carton(crayon(colour::blue, 220)).named("c5").at(middle + pitch));
 
     std::vector<Figure> cards;
     Moves byShape;
@@ -116,15 +114,15 @@ Page twoTanksPage(const std::string& sentence, const std::vector<std::string>& s
                   int larger) {
     Page page{.sentence = sentence};
     const auto tank = [](const std::string& name, int number) {
-        return clip({box({760, 430}, {.fill = lighter(colour::blue, 0.7), .stroke = colour::blue, .width = 8},
+        return clip({box({780, 410}, {.fill = lighter(colour::blue, 0.7), .stroke = colour::blue, .width = 8},
                          50),
-                     given(number).asClip().at({0, -155})})
+                     given(number).asClip().at({0, -148})})
             .named(name);
     };
     std::vector<Figure> fish;
     std::array<std::vector<std::string>, 2> names;
     for (const std::string& terms : sums) {
-        const LinkItem sum = sumItem(0, terms, "🐠");
+        const LinkItem sum = countedItem(0, terms, "🐠");
         // The player wants the pieces with even numbers in the first tank.
         const int side = sum.value == smaller ? 0 : 1;
         names.at(side).push_back(numbered("a", 2 * static_cast<int>(names.at(side).size()) + 2 - side));
@@ -132,11 +130,11 @@ Page twoTanksPage(const std::string& sentence, const std::vector<std::string>& s
                               .asClip()
                               .named(names.at(side).back()));
     }
-    page.place(column({row({tank("b1", smaller), tank("b2", larger)}, 200), row(fish, 70)}, 60));
+    page.place(column({row({tank("b1", smaller), tank("b2", larger)}, 220), row(fish, 50)}, 40));
 
     Moves moves;
     for (const int side : {0, 1}) {
-        const auto places = cells({-360, 60, 720, 0}, 4, 1);
+        const auto places = cells({-390, 56, 780, 0}, 4, 1);
         for (std::size_t k = 0; k < names.at(side).size(); ++k) {
             moves.push_back(drag(names.at(side)[k], page.positionOf(numbered("b", side + 1)) + places.at(k)));
         }
@@ -177,17 +175,15 @@ Page whatComesNextPage(const std::string& sentence, const std::vector<std::strin
 Page stampLargestPage(const std::string& sentence, const std::vector<int>& numbers) {
     Page page{.sentence = sentence, .intro = Page::Intro::Cued};
     const Node mark =
-        clip({box({620, 270}, pen(colour::green, 10)), emoji("🏅", 100).at({250, -80})}).untouchable();
+        clip({box({620, 270}, pen(colour::green, 10)), emoji("🏅", 80).at({262, -90})}).untouchable();
     std::vector<Figure> choices;
     int others = 1;
     for (const int number : numbers) {
         const std::string name = numbered("b", number == std::ranges::max(numbers) ? 1 : ++others);
-        const Figure face = row(
-            {padded(dots({number, colour::purple}, 10, 36), {400, 0}), label(std::to_string(number), 100)},
-            24);
-        choices.push_back(Figure(box({620, 270}, {.fill = colour::mist, .stroke = colour::grey}))
-                              .add(face)
-                              .add(mark.named(name)));
+        const Figure face = row({padded(group({number, "⭐"}, {.size = 38, .perRow = 10}), {434, 0}),
+                                 label(std::to_string(number), 100, colour::white)},
+                                10);
+        choices.push_back(Figure(box({620, 270}, {.fill = colour::ink})).add(face).add(mark.named(name)));
     }
     page.place(grid(choices, 2, {200, 140}));
     page.add(tapTarget(picture("a1", "🏅")).at(layout::tray.centre()));

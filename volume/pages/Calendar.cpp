@@ -89,7 +89,7 @@ Weekday Month::weekdayOf(int date) const {
     return static_cast<Weekday>((static_cast<int>(first) + date - 1) % week);
 }
 
-Figure calendar(const Month& month, Size cell) {
+Figure calendar(const Month& month, Size cell, const std::function<Node(int date)>& beneath) {
     std::vector<Figure> headings;
     for (int day = 0; day < week; ++day) {
         const Color color = day == 0 ? colour::red : colour::ink;
@@ -102,7 +102,8 @@ Figure calendar(const Month& month, Size cell) {
         const Node numeral =
             label(std::to_string(date), cell.height * 0.36, sunday ? colour::red : colour::ink);
         Figure day = dayBox(cell, sunday ? lighter(colour::red, 0.88) : colour::white);
-        day.add(numeral,
+        if (beneath) day.add(beneath(date));
+        day.add(numeral.untouchable(),
                 {(numeral.size.width - cell.width) / 2 + 4, (numeral.size.height - cell.height) / 2 + 2});
         const auto outing = std::ranges::find(month.outings, date, &Outing::date);
         if (outing != month.outings.end()) {

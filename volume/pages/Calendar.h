@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,8 +27,8 @@ struct Month {
 };
 
 /// The month's leaf, from Sunday to Saturday. Each column is headed by its weekday's name and by its Chinese
-/// sign, which is what the weekday cards show.
-Figure calendar(const Month& month, Size cell);
+/// sign, which is what the weekday cards show. `beneath` gives what lies under the numeral of a date.
+Figure calendar(const Month& month, Size cell, const std::function<Node(int date)>& beneath = {});
 
 /// Stands for the card that shows the sign of `day`, among the numbers of cards.
 int weekdayCard(Weekday day);

@@ -79,4 +79,40 @@ Page jigsawPage(const Jigsaw& jigsaw, const std::vector<std::vector<int>>& alsoR
     return page;
 }
 
+Page twoWindowsPage(const std::string& sentence) {
+    constexpr double half = 110;
+    const Point middle = layout::work.centre();
+    const std::array windows{middle + Point{-190, 130}, middle + Point{190, 130}};
+    Page page{.sentence = sentence, .rotate = true};
+    page.add(filled({rectangleTile({760, 420}, lighter(colour::yellow, 0.4), {0, 130}),
+                     triangleTile({860, 260}, colour::red, {0, -210})})
+                 .at(middle));
+    // The player has an outline for each piece, so two lie on each window.
+    int index = 0;
+    for (const int window : {0, 1, 1, 0}) {
+        page.add(clip({rectangleTile({2 * half, 2 * half}, {}).outline()})
+                     .named(numbered("area", index++))
+                     .at(windows.at(window)));
+    }
+
+    const auto triangle = [](double side) {
+        return polygon({{-half, -half}, {half, half}, {-side * half, side * half}}, solid(colour::blue));
+    };
+    const Node rectangle = rectangleTile({half, 2 * half}, colour::green).filled();
+    page.add(clip({triangle(1)}).named("mc0").at({290, 350}));
+    page.add(clip({rectangle}).named("mc1").at({290, 710}));
+    page.add(clip({rectangle.turned(-15)}).named("mc2").at({1630, 350}));
+    page.add(clip({triangle(-1)}).named("mc3").at({1630, 710}));
+
+    const auto glazing = [&](int ofTriangles, int ofFirstRectangle, int ofSecondRectangle) {
+        return Moves{drag("mc0", windows.at(ofTriangles)), drag("mc3", windows.at(ofTriangles)),
+                     drag("mc1", windows.at(ofFirstRectangle) - Point{half / 2, 0}),
+                     drag("mc2", windows.at(ofSecondRectangle) + Point{half / 2, 0}), tap("btnRotate")};
+    };
+    page.cheers(glazing(0, 1, 1));
+    page.cheers(glazing(1, 0, 0));
+    page.fails(glazing(0, 0, 1));
+    return page;
+}
+
 }  // namespace volume

@@ -30,4 +30,7 @@ Page buildingPage(const Jigsaw& jigsaw);
 Page jigsawPage(const Jigsaw& jigsaw, const std::vector<std::vector<int>>& alsoRight,
                 const std::vector<std::vector<int>>& lookAlikes);
 
+/// A house with two square windows, two triangles and two rectangles. Either pair fills either window.
+Page twoWindowsPage(const std::string& sentence);
+
 }  // namespace volume

@@ -53,6 +53,20 @@ LinkItem sumItem(int index, const std::string& terms, const std::string& bearer)
     return item;
 }
 
+LinkItem countedItem(int index, const std::string& terms, const std::string& bearer) {
+    LinkItem item = sumItem(index, terms, bearer);
+    constexpr double size = 30;
+    const int first = std::stoi(terms);
+    std::vector<Figure> counters(std::min(first, item.value), disc(size, solid(colour::blue)));
+    counters.resize(
+        std::max(first, item.value),
+        item.value > first
+            ? disc(size, solid(colour::orange))
+            : crossedOut(disc(size, {.fill = colour::white, .stroke = colour::grey, .width = 2})));
+    item.face = column({item.face, grid(counters, 5, {4, 4})}, 0);
+    return item;
+}
+
 LinkItem pictureItem(int index, const std::string& terms, const std::string& glyph, Arrangement arrangement) {
     LinkItem item = sumItem(index, terms);
     item.face = sumPicture(terms, glyph, glyph, arrangement);

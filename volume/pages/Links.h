@@ -20,6 +20,8 @@ struct LinkItem {
 /// An item that shows a number or a sum, such as "7" or "9 - 2", and stands for what that comes to.
 /// `bearer` is an emoji that carries it.
 LinkItem sumItem(int index, const std::string& terms, const std::string& bearer = {});
+/// As `sumItem`, above counters by which the sum can be worked out.
+LinkItem countedItem(int index, const std::string& terms, const std::string& bearer = {});
 /// An item that shows the sum `terms` in things, or just so many things.
 LinkItem pictureItem(int index, const std::string& terms, const std::string& glyph,
                      Arrangement arrangement = {});

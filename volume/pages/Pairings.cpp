@@ -19,6 +19,8 @@ void addSide(Page& page, const std::vector<LinkItem>& side, const std::string& p
     const Size face = largest({space(largest(faces)), space({130, 130})});
     const Size plate{face.width + 36, face.height + 48};
 
+    // A tall plate moves inwards, to stay on the board.
+    y = std::clamp(y, layout::work.y + plate.height, layout::work.bottom() - plate.height);
     const auto places = cells({layout::work.x, y, layout::work.width, 0}, static_cast<int>(side.size()), 1);
     for (std::size_t k = 0; k < side.size(); ++k) {
         const Point middle{0, outwards * plate.height / 2};
@@ -98,11 +100,12 @@ Page divingPage(const std::string& sentence, const std::vector<std::string>& sum
     Moves moves;
     for (const std::string& terms : sums) {
         const LinkItem sum = sumItem(0, terms);
+        const Figure question = column({sumPicture(terms, "🐟", "🐸", {.size = 76}), sum.face});
         const int number = static_cast<int>(ponds.size()) + 1;
         const Node swimmer =
             emoji("🦆", 130).during(2, 14).keyed({{.frame = 2, .x = 100, .y = -70}, {.frame = 14, .y = 0}});
         const Node pond =
-            clip({water, sum.face.asClip().during(1, 1),
+            clip({water, question.asClip().during(1, 1),
                   label(terms + numbered(" = ", sum.value), 40).at({-70, 0}).during(2, 14), swimmer});
         // Each pond has a class of its own, which ends in its answer.
         const std::string className = numbered(std::string{'m', static_cast<char>('k' + number)}, sum.value);
@@ -140,9 +143,10 @@ Page columnsOfNinePage(const std::string& sentence) {
     Moves falling;
     Moves repeating;
     for (int k = 1; k <= count; ++k) {
-        bonds.push_back(column({given(9), place(numbered("d", k), colour::blue), label("+"),
-                                place(numbered("c", k), colour::pink)},
-                               10));
+        const Figure nine = mixedGroup({{k, "🔵"}, {9 - k, "🟠"}}, {.size = 48, .perRow = 3});
+        bonds.push_back(column({nine, place(numbered("d", k), colour::blue), label("+", 48),
+                                place(numbered("c", k), colour::orange)},
+                               6));
         cards[0].emplace_back(numberPiece(k).named(numbered("b", k)));
         cards[1].emplace_back(numberPiece(k).named(numbered("b", count + k)));
 
@@ -155,7 +159,7 @@ Page columnsOfNinePage(const std::string& sentence) {
         falling = falling + lay(k, partner, count + 1 - k);
         repeating = repeating + (k == 1 ? lay(partner, k, k) : lay(k, partner, k));
     }
-    page.place(column({sheet(bonds, count, 14), inTray(column({row(cards[0], 20), row(cards[1], 20)}))}, 24));
+    page.place(column({sheet(bonds, count, 18), inTray(column({row(cards[0], 20), row(cards[1], 20)}))}, 20));
     page.cheers(rising);
     page.cheers(falling);
     page.fails(repeating);

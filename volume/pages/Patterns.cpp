@@ -16,6 +16,28 @@ Node piece(const std::string& name, const std::string& glyph, double size) {
     return clip({emoji(glyph, size)}).named(name);
 }
 
+/// Two of each kind wait in `order`. The even areas of `places` want one kind, and the odd ones the other.
+Page twoKindsPage(const std::string& sentence, const Figure& places, const std::vector<int>& order,
+                  const std::string& one, const std::string& other) {
+    std::vector<Figure> waiting;
+    waiting.reserve(order.size());
+    for (const int index : order)
+        waiting.emplace_back(piece(numbered("mc", index), index % 2 == 0 ? one : other, 190));
+
+    Page page{.sentence = sentence};
+    page.place(column({places, row(waiting, 70)}, 130));
+    const auto seating = [](const std::vector<int>& pieces) {
+        Moves moves;
+        for (const int index : pieces)
+            moves.push_back(drag(numbered("mc", index), numbered("area", static_cast<int>(moves.size()))));
+        return moves;
+    };
+    page.cheers(seating({0, 1, 2, 3}));
+    page.cheers(seating({3, 2, 1, 0}));
+    page.fails(seating({0, 1, 3, 2}));
+    return page;
+}
+
 }  // namespace
 
 Page takingTurnsPage(const std::string& sentence, const std::string& one, const std::string& other) {
@@ -27,22 +49,15 @@ Page takingTurnsPage(const std::string& sentence, const std::string& one, const 
                             .add(wheel, {80, 130})
                             .add(place(k, 220)));
     }
-    const Figure waiting = row(
-        {piece("mc0", one, 190), piece("mc2", one, 190), piece("mc1", other, 190), piece("mc3", other, 190)},
-        70);
+    return twoKindsPage(sentence, row(train, 24), {0, 2, 1, 3}, one, other);
+}
 
-    Page page{.sentence = sentence};
-    page.place(column({row(train, 24), waiting}, 130));
-    const auto seating = [](const std::vector<int>& pieces) {
-        Moves moves;
-        for (const int index : pieces)
-            moves.push_back(drag(numbered("mc", index), numbered("area", static_cast<int>(moves.size()))));
-        return moves;
+Page twoBasketsPage(const std::string& sentence, const std::string& one, const std::string& other) {
+    const auto basket = [](int first) {
+        return framed(row({place(first, 220), place(first + 2, 220)}, 30),
+                      {.fill = lighter(colour::brown, 0.6), .stroke = colour::brown, .width = 10}, 40);
     };
-    page.cheers(seating({0, 1, 2, 3}));
-    page.cheers(seating({3, 2, 1, 0}));
-    page.fails(seating({0, 1, 3, 2}));
-    return page;
+    return twoKindsPage(sentence, row({basket(0), basket(1)}, 200), {0, 1, 3, 2}, one, other);
 }
 
 Page carryOnPage(const std::string& sentence, const std::vector<PatternRow>& rows,

@@ -11,6 +11,9 @@ namespace volume {
 /// Two of each kind, for four wagons in which the kinds must take turns.
 Page takingTurnsPage(const std::string& sentence, const std::string& one, const std::string& other);
 
+/// The same four things, for two baskets that each take one kind.
+Page twoBasketsPage(const std::string& sentence, const std::string& one, const std::string& other);
+
 /// A row that repeats `unit` for `shown` places, and then has `asked` empty ones.
 struct PatternRow {
     std::vector<std::string> unit;

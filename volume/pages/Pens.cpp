@@ -66,22 +66,22 @@ Page planetsPage(const std::string& sentence, const std::vector<std::string>& su
     Moves right;
     Move wrong;
     for (const std::string& terms : sums) {
-        const LinkItem sum = sumItem(0, terms);
+        const LinkItem sum = countedItem(0, terms);
         const std::string name = numbered("a", static_cast<int>(planets.size()) + 1);
         const auto planet = [](Color color) {
-            return Svg({330, 220})
-                .ellipse({}, {320, 70}, pen(colour::purple, 8))
-                .circle({}, 104, {.fill = color, .stroke = colour::purple})
+            return Svg({350, 230})
+                .ellipse({}, {340, 70}, pen(colour::purple, 8))
+                .circle({}, 112, {.fill = color, .stroke = colour::purple})
                 .picture();
         };
         const Node region =
             labelledRegion({planet(colour::white), planet(colour::yellow)}, sum.value == total ? 2 : 1);
-        planets.emplace_back(region.with(sum.face.asClip()).named(name));
+        planets.emplace_back(region.with(sum.face.asClip().scaled(0.92).at({0, -12})).named(name));
         (sum.value == total ? right.emplace_back() : wrong) = tap(name);
     }
     const Node rocket = emoji("🚀", 200);
     page.place(row(
-        {grid(planets, 3, {70, 14}), flipbook({rocket.faded(0.4), bobbing(rocket, 60, 20)}).named("xiang")},
+        {grid(planets, 3, {70, 8}), flipbook({rocket.faded(0.4), bobbing(rocket, 60, 20)}).named("xiang")},
         120));
     judgeMarks(page, addPen(page, {colour::yellow}), right, wrong);
     return page;
@@ -90,43 +90,42 @@ Page planetsPage(const std::string& sentence, const std::vector<std::string>& su
 Page ringSumsPage(const std::string& sentence, const std::vector<std::string>& sums, int total) {
     Page page = penPage(sentence);
     const Node ring =
-        clip({disc(310, {.fill = colour::red, .stroke = colour::red, .width = 10, .opacity = 0.06})});
+        clip({disc(340, {.fill = colour::red, .stroke = colour::red, .width = 10, .opacity = 0.06})});
     std::vector<Figure> lorries;
     Moves right;
     int others = 3;
     for (const std::string& terms : sums) {
-        const LinkItem sum = sumItem(0, terms);
+        const LinkItem sum = countedItem(0, terms);
         const std::string name =
             numbered("a", sum.value == total ? static_cast<int>(right.size()) + 1 : ++others);
-        lorries.push_back(padded(column({emoji("🚚", 140), sum.face}, 0), {310, 310}).add(ring.named(name)));
+        lorries.push_back(padded(column({emoji("🚚", 120), sum.face}, 0), {340, 340}).add(ring.named(name)));
         if (sum.value == total) right.push_back(tap(name));
     }
-    page.place(grid(lorries, 4, {100, 40}));
+    page.place(grid(lorries, 4, {90, 20}));
     judgeMarks(page, addPen(page, {colour::red}), right, tap("a4"));
     return page;
 }
 
-Page threeDaysPage(const std::string& sentence) {
+Page paintingSundaysPage(const std::string& sentence, const Month& month) {
     const std::vector<Color> colors{colour::red,  colour::orange, colour::yellow, colour::green,
                                     colour::teal, colour::blue,   colour::purple};
     Page page = penPage(sentence);
-    const auto sheet = [](Color color) {
-        return box({440, 540}, {.fill = color, .stroke = colour::ink, .width = 6}, 36);
+    constexpr Size cell{190, 108};
+    const auto patch = [&](Color color) {
+        return box(cell, {.fill = lighter(color, 0.35), .stroke = colour::red}, 10);
     };
-    std::vector<Node> looks{sheet(colour::white)};
-    for (const Color color : colors) looks.push_back(sheet(lighter(color, 0.35)));
+    std::vector<Node> looks{patch(colour::white)};
+    for (const Color color : colors) looks.push_back(patch(color));
 
-    std::vector<Figure> leaves;
+    int sundays = 0;
     Moves moves;
-    for (const char* day : {"Yesterday", "Today", "Tomorrow"}) {
-        const int number = static_cast<int>(leaves.size()) + 1;
-        const Node leaf = flipbook(looks)
-                              .with(label(day).at({0, -190}))
-                              .with(label(std::to_string(number + 13), 220).at({0, 50}));
-        leaves.emplace_back(leaf.named(numbered("b", number)));
+    page.place(calendar(month, cell, [&](int date) -> Node {
+        if (month.weekdayOf(date) != Weekday::Sunday) return clip();
+        const int number = sundays++;
+        if (number == 0) return patch(colour::yellow);
         moves = moves + Moves{tap(numbered("a", 2 * number)), tap(numbered("b", number))};
-    }
-    page.place(row(leaves, 90));
+        return flipbook(looks).named(numbered("b", number));
+    }));
 
     const Moves opening = addPen(page, colors, colors, false);
     page.cheers(opening + moves);

@@ -5,6 +5,7 @@
 
 #include "kit/Page.h"
 #include "kit/Things.h"
+#include "pages/Calendar.h"
 
 // Practice pages on which a pen is picked up, and things are marked with it.
 namespace volume {
@@ -15,8 +16,8 @@ Page planetsPage(const std::string& sentence, const std::vector<std::string>& su
 /// Eight sums on lorries, of which the three that make `total` are to be ringed.
 Page ringSumsPage(const std::string& sentence, const std::vector<std::string>& sums, int total);
 
-/// Three calendar leaves, to be coloured in any of seven colours.
-Page threeDaysPage(const std::string& sentence);
+/// A month with four Sundays. The first is coloured, and the others are to be, in any of seven colours.
+Page paintingSundaysPage(const std::string& sentence, const Month& month);
 
 /// Two kinds of things, and a bar of four cells for each, to be coloured as far as there are things.
 Page barChartPage(const std::string& sentence, const Things& red, const Things& green);

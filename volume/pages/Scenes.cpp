@@ -31,6 +31,15 @@ Page explorationPage(const Scene& scene) {
                      .at(layout::tray.centre() - Point{tray.size.width / 2 + 84, 0}));
     }
     page.plays(moves.empty() ? Moves{wait(2000)} : moves);
+
+    for (Node& button : page.root.children) {
+        const auto found = scene.alsoTapped.find(button.name);
+        if (found == scene.alsoTapped.end()) continue;
+        const Rect area = found->second;
+        const Node unseen = box({area.width, area.height}, {.fill = colour::white}).faded(0);
+        button = button.with(unseen.at(area.centre() - button.position()));
+        page.plays({tap(area.centre())});
+    }
     return page;
 }
 
@@ -40,16 +49,28 @@ Page scenePage(const Scene& scene) {
     return page;
 }
 
-Node words(const std::string& name, const std::string& writing) { return label(writing, 60).named(name); }
+Node words(const std::string& name, const std::string& writing) {
+    return label(writing, writing.size() > 3 ? 60 : 72).named(name);
+}
 
 Node picture(const std::string& name, const std::string& glyph) { return emoji(glyph, 88).named(name); }
 
 Node tapTarget(const Node& face) {
-    const Size plate{std::max(120.0, face.extent().width + 32), 120};
-    return clip({box(plate, {.fill = colour::cream, .stroke = colour::orange, .width = 8}, 36),
-                 face.named("").at({})})
+    // Yellow and raised, so that no caption is taken for a button.
+    const Size plate{std::max(120.0, face.extent().width + 32), 110};
+    const Color edge = darker(colour::orange, 0.12);
+    return clip({box(plate, {.fill = edge, .stroke = edge, .width = 5}, 36).at({0, 6}),
+                 box(plate, {.fill = lighter(colour::yellow, 0.55), .stroke = edge, .width = 5}, 36)
+                     .at({0, -6}),
+                 face.named("").at({0, -6})})
         .named(face.name)
         .at(face.position());
+}
+
+Figure lively(Figure things) {
+    int index = 0;
+    for (Node& thing : things.parts) thing = bobbing(thing, 10, 40 + 7 * (index++ % 4));
+    return things;
 }
 
 Sound ambience(double pitch) {

@@ -19,6 +19,9 @@ struct Scene {
     std::vector<Node> children;
     /// Each face becomes a button of its name in the tray. The page's trial taps them in turn.
     std::vector<Node> buttons;
+    /// By a button's name, a part of the screen that answers as it does: a child who hears "tap the penguin"
+    /// taps the big one.
+    std::map<std::string, Rect> alsoTapped;
     Page::Intro intro = Page::Intro::Narrated;
     bool board = false;
     /// The library sounds and numbered narrations, beside the hotspot sound `sond` that every such page has.
@@ -37,6 +40,9 @@ Node words(const std::string& name, const std::string& writing);
 Node picture(const std::string& name, const std::string& glyph);
 /// A button of that name, wherever it is put.
 Node tapTarget(const Node& face);
+
+/// `things`, each bobbing to a beat of its own.
+Figure lively(Figure things);
 
 /// A few quiet seconds, to be played in a loop.
 Sound ambience(double pitch);

@@ -11,7 +11,7 @@ namespace {
 
 std::string commaSeparated(const std::vector<int>& numbers) {
     std::string list;
-    for (const int number : numbers) list += (list.empty() ? "" : ",") + std::to_string(number);
+    for (const int number : numbers) list.append(list.empty() ? "" : ",").append(std::to_string(number));
     return list;
 }
 

@@ -1,4 +1,4 @@
-// What the scenarios and explorations of the starter volume do as time passes.
+// What the scenarios and explorations of the starter volume do that the playthrough cannot show.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -144,6 +144,15 @@ TEST_F(Exploring, Lesson10sClipHidesItsCaptionAndStopsByItself) {
     EXPECT_FALSE(page["c1"].visible);
     course.tick(300);
     EXPECT_EQ(page["b1"].currentFrame(), 258);
+}
+
+TEST_F(Exploring, Lesson24KeepsItsCoverDirectlyBehindOrInFront) {
+    const Screen page = open(24, "tanmi1");
+    for (const std::string control : {"a1", "a2", "btnRestart", "btnRestart", "a2"}) {
+        page.click(control);
+        EXPECT_EQ(page.root().indexOf(page["hehua"]) - page.root().indexOf(page["mc"]),
+                  control == "btnRestart" ? 1 : -1);
+    }
 }
 
 TEST_F(Exploring, ANewNarrationCutsOffTheLastAndSomeRestartsAreSilent) {
