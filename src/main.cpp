@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
@@ -13,6 +15,9 @@
 #include "stage/Stage.h"
 
 int main() try {
+    // Rasters get pages of their own, which go back to the system with them instead of leaving holes in the heap.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+
     const std::filesystem::path root =
         std::filesystem::read_symlink("/proc/self/exe").replace_filename("content");
     const std::string startMovie = "Index" + stage::movieExtension;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <future>
 #include <utility>
 
 #include "desktop/Painter.h"
@@ -14,13 +15,24 @@ Viewport viewportOf(const stage::Stage& stage, const Canvas& canvas) {
     return {stage.format().size, canvas.width, canvas.height};
 }
 
+/// Opening a window is mostly waiting for the window manager, so the first picture is drawn meanwhile.
+Window openWindow(const stage::Stage& stage, Painter& painter, const Display& display) {
+    const auto preparing = std::async(std::launch::async, [&] {
+        if (stage.wantsFullScreen()) painter.prepare(stage, display.area());
+    });
+    Window window(stage.format().size, stage.wantsFullScreen());
+    window.canvas();
+    preparing.wait();
+    return window;
+}
+
 }  // namespace
 
 Loop::Loop(stage::Stage& stage, Painter& painter)
     : stage_(stage),
       painter_(painter),
       fullScreen_(stage.wantsFullScreen()),
-      window_(stage.format().size, fullScreen_),
+      window_(openWindow(stage, painter, display_)),
       viewport_(viewportOf(stage, window_.canvas())) {
     show();
     start_ = Clock::now();

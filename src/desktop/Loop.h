@@ -35,6 +35,7 @@ private:
     stage::Stage& stage_;
     Painter& painter_;
     bool fullScreen_;
+    Display display_;
     Window window_;
     /// Of the picture that shows now, which is what the pointer aims at.
     Viewport viewport_;

@@ -57,6 +57,12 @@ std::vector<PixelRect> Painter::paint(const stage::Stage& stage, Canvas canvas) 
     return damage;
 }
 
+void Painter::prepare(const stage::Stage& stage, const PixelRect& area) {
+    if (area.isEmpty()) return;
+    state_->sprites = state_->flattener.flatten(stage.scene(), Viewport(stage.format().size, area.width, area.height));
+    invalidate();
+}
+
 void Painter::invalidate() { state_->canvas = {}; }
 
 }  // namespace desktop
