@@ -15,7 +15,8 @@
 #include "stage/Stage.h"
 
 int main() try {
-    // Rasters get pages of their own, which go back to the system with them instead of leaving holes in the heap.
+    // Rasters get pages of their own, which go back to the system with them instead of leaving holes in the
+    // heap.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 
     const std::filesystem::path root =

@@ -3,7 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <future>
+#include <cstring>
 #include <utility>
 
 #include "desktop/Painter.h"
@@ -15,25 +15,19 @@ Viewport viewportOf(const stage::Stage& stage, const Canvas& canvas) {
     return {stage.format().size, canvas.width, canvas.height};
 }
 
-/// Opening a window is mostly waiting for the window manager, so the first picture is drawn meanwhile.
-Window openWindow(const stage::Stage& stage, Painter& painter, const Display& display) {
-    const auto preparing = std::async(std::launch::async, [&] {
-        if (stage.wantsFullScreen()) painter.prepare(stage, display.area());
-    });
-    Window window(stage.format().size, stage.wantsFullScreen());
-    window.canvas();
-    preparing.wait();
-    return window;
-}
-
 }  // namespace
 
 Loop::Loop(stage::Stage& stage, Painter& painter)
     : stage_(stage),
       painter_(painter),
       fullScreen_(stage.wantsFullScreen()),
-      window_(openWindow(stage, painter, display_)),
+      preparing_(std::async(std::launch::async, [&] { painter.prepare(stage); })),
+      window_(stage.format().size, fullScreen_),
       viewport_(viewportOf(stage, window_.canvas())) {
+    // The first write to fresh pixels is slow, and need not wait for the picture.
+    const Canvas canvas = window_.canvas();
+    std::memset(canvas.pixels, 0, static_cast<std::size_t>(canvas.stride) * canvas.height);
+    preparing_.get();
     show();
     start_ = Clock::now();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <future>
 
 #include "desktop/Viewport.h"
 #include "desktop/Window.h"
@@ -35,7 +36,8 @@ private:
     stage::Stage& stage_;
     Painter& painter_;
     bool fullScreen_;
-    Display display_;
+    /// Opening a window is mostly waiting, so another thread prepares the first picture meanwhile.
+    std::future<void> preparing_;
     Window window_;
     /// Of the picture that shows now, which is what the pointer aims at.
     Viewport viewport_;

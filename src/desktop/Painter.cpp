@@ -1,6 +1,7 @@
 #include "desktop/Painter.h"
 
 #include <algorithm>
+#include <array>
 
 #include "desktop/Damage.h"
 #include "desktop/Flattener.h"
@@ -9,17 +10,39 @@
 namespace desktop {
 namespace {
 
-void repaint(cairo_t* cairo, const PixelRect& rect, const DisplayList& sprites, const Viewport& viewport) {
-    const PixelRect area = rect.intersected(viewport.area());
-    const auto ground =
-        std::ranges::find_if(sprites, [&](const Sprite& sprite) { return sprite.hides(area); });
-    const bool isGrounded = ground != sprites.end();
-    if (!isGrounded || area != rect) {
-        setColor(cairo, 0x000000);
-        addRectangle(cairo, rect);
-        cairo_fill(cairo);
+/// Preparing is a guess at the screen's size, and not worth more than this.
+constexpr double mostPreparedPixels = 1920.0 * 1200;
+/// To skip what lies beneath fewer pixels than these would save less than it costs.
+constexpr std::int64_t leastWorthSkipping = 100'000;
+
+void paintBlack(cairo_t* cairo, const PixelRect& rect) {
+    setColor(cairo, 0x000000);
+    addRectangle(cairo, rect);
+    cairo_fill(cairo);
+}
+
+/// What is left of `whole` above, below, left and right of `part`.
+std::array<PixelRect, 4> around(const PixelRect& part, const PixelRect& whole) {
+    return {{{whole.x, whole.y, whole.width, part.y - whole.y},
+             {whole.x, part.bottom(), whole.width, whole.bottom() - part.bottom()},
+             {whole.x, part.y, part.x - whole.x, part.height},
+             {part.right(), part.y, whole.right() - part.right(), part.height}}};
+}
+
+/// Paints `area`, leaving out what opaque sprites hide of it.
+void repaint(cairo_t* cairo, const PixelRect& area, const DisplayList& sprites) {
+    if (area.isEmpty()) return;
+    auto ground = sprites.begin();
+    for (; ground != sprites.end(); ++ground) {
+        const PixelRect hidden = ground->core().intersected(area);
+        if (hidden == area) break;
+        if (hidden.isEmpty() || hidden.area() < leastWorthSkipping) continue;
+        repaint(cairo, hidden, sprites);
+        for (const PixelRect& rest : around(hidden, area)) repaint(cairo, rest, sprites);
+        return;
     }
-    std::for_each(std::make_reverse_iterator(isGrounded ? ground + 1 : ground), sprites.rend(),
+    if (ground == sprites.end()) paintBlack(cairo, area);
+    std::for_each(std::make_reverse_iterator(ground == sprites.end() ? ground : ground + 1), sprites.rend(),
                   [&](const Sprite& sprite) { sprite.paint(cairo, area); });
 }
 
@@ -51,15 +74,21 @@ std::vector<PixelRect> Painter::paint(const stage::Stage& stage, Canvas canvas) 
     if (!damage.empty()) {
         const Surface surface = surfaceOn(canvas);
         const Context context = contextOn(surface);
-        for (const PixelRect& rect : damage) repaint(context.get(), rect, state_->sprites, viewport);
+        for (const PixelRect& rect : damage) {
+            const PixelRect onStage = rect.intersected(viewport.area());
+            if (onStage != rect) paintBlack(context.get(), rect);
+            repaint(context.get(), onStage, state_->sprites);
+        }
     }
     state_->flattener.trim();
     return damage;
 }
 
-void Painter::prepare(const stage::Stage& stage, const PixelRect& area) {
-    if (area.isEmpty()) return;
-    state_->sprites = state_->flattener.flatten(stage.scene(), Viewport(stage.format().size, area.width, area.height));
+void Painter::prepare(const stage::Stage& stage) {
+    const stage::Size size = stage.format().size;
+    if (size.width * size.height > mostPreparedPixels) return;
+    const Viewport viewport(size, static_cast<int>(size.width), static_cast<int>(size.height));
+    state_->sprites = state_->flattener.flatten(stage.scene(), viewport);
     invalidate();
 }
 

@@ -22,8 +22,9 @@ public:
     /// Brings `canvas` up to date, and tells which parts it had to repaint: none for a still screen.
     /// A canvas other than that of the last call is painted whole.
     std::vector<PixelRect> paint(const stage::Stage& stage, Canvas canvas);
-    /// Does the slow part of painting a canvas of that size ahead of time.
-    void prepare(const stage::Stage& stage, const PixelRect& area);
+    /// Does the slow part of the first `paint` ahead of time: all of it for a canvas of the stage's own size,
+    /// and the fonts for any other.
+    void prepare(const stage::Stage& stage);
     /// Says that the canvas has lost what was painted on it.
     void invalidate();
 

@@ -21,13 +21,25 @@ void snapSize(double& scale, double& offset, double side) {
     offset = std::fmod(pixels, 2) / 2;
 }
 
-bool isOpaque(const Surface& pixels) {
-    for (int y = 0; y < areaOf(pixels).height; ++y) {
+/// The opaque run through the middle of the middle row, and as many rows above and below as match it.
+PixelRect opaqueCore(const Surface& pixels) {
+    const PixelRect whole = areaOf(pixels);
+    const auto isOpaque = [&](int y, int left, int right) {
         std::uint32_t common = ~0U;
-        for (const std::uint32_t pixel : rowOf<std::uint32_t>(pixels, y)) common &= pixel;
-        if (common >> 24 != 0xFF) return false;
-    }
-    return true;
+        for (const std::uint32_t pixel : rowOf<std::uint32_t>(pixels, y).subspan(left, right - left))
+            common &= pixel;
+        return common >> 24 == 0xFF;
+    };
+    int left = whole.width / 2;
+    int right = left + 1;
+    int top = whole.height / 2;
+    int bottom = top + 1;
+    if (whole.isEmpty() || !isOpaque(top, left, right)) return {};
+    while (left > 0 && isOpaque(top, left - 1, left)) --left;
+    while (right < whole.width && isOpaque(top, right, right + 1)) ++right;
+    while (top > 0 && isOpaque(top - 1, left, right)) --top;
+    while (bottom < whole.height && isOpaque(bottom, left, right)) ++bottom;
+    return {left, top, right - left, bottom - top};
 }
 
 void drawStandIn(cairo_t* cairo, const Artwork& artwork) {
@@ -52,8 +64,8 @@ std::shared_ptr<const Raster> rasterise(const std::shared_ptr<const Artwork>& ar
     } else {
         artwork->draw(context.get());
     }
-    const bool opaque = isOpaque(pixels);
-    return std::make_shared<Raster>(Raster{std::move(pixels), opaque, artwork, isBlownUp});
+    const PixelRect core = opaqueCore(pixels);
+    return std::make_shared<Raster>(Raster{std::move(pixels), core, artwork, isBlownUp});
 }
 
 }  // namespace

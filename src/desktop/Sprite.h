@@ -13,7 +13,7 @@ namespace desktop {
 /// Something drawn at the size and angle that it has on screen, so that painting it is a plain copy.
 struct Raster {
     Surface pixels;
-    bool isOpaque = false;
+    PixelRect core;                         ///< A block of it that is wholly opaque, perhaps an empty one.
     std::shared_ptr<const Artwork> source;  ///< Held so that no other artwork can take its address.
     bool isBlownUp = false;  ///< Costs as much to make as a whole screen, however little of it shows.
     std::uint64_t version = newVersion();  ///< Names these very pixels.
@@ -35,7 +35,9 @@ struct Sprite {
     double alpha = 1;
     std::optional<stage::Color> tint;
 
-    bool hides(const PixelRect& area) const { return raster->isOpaque && alpha == 1 && box.contains(area); }
+    /// The part of the screen that it hides for certain.
+    PixelRect core() const { return alpha == 1 ? raster->core.moved(box.x, box.y) : PixelRect{}; }
+    bool hides(const PixelRect& area) const { return core().contains(area); }
     bool looksLike(const Sprite& other) const;
     /// Paints the part of it that lies in `area`.
     void paint(cairo_t* cairo, const PixelRect& area) const;

@@ -19,7 +19,7 @@ Made* checked(Made* made) {
 
 }  // namespace
 
-Display::Display() {
+Window::Display::Display() {
     // A touch counts as the mouse, and the click that gives the window the focus counts too.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -33,13 +33,9 @@ Display::Display() {
     // Only X11 takes pixels as they are; the others need SDL to pass them through a texture.
     if (driver == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_StopTextInput();
-
-    SDL_Rect bounds{};
-    SDL_GetDisplayBounds(0, &bounds);
-    area_ = {0, 0, bounds.w, bounds.h};
 }
 
-Display::~Display() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+Window::Display::~Display() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
 void Window::Release::operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
 

@@ -10,22 +10,6 @@ struct SDL_Window;
 
 namespace desktop {
 
-/// The connection to the screen. It must be there for as long as a window is.
-class Display {
-public:
-    /// Throws `std::runtime_error` if there is no screen.
-    Display();
-    Display(const Display&) = delete;
-    Display& operator=(const Display&) = delete;
-    ~Display();
-
-    /// What a full-screen window will cover.
-    PixelRect area() const { return area_; }
-
-private:
-    PixelRect area_;
-};
-
 /// The program's one window, painted by the processor alone. Its operations throw `std::runtime_error` if
 /// the display fails them.
 class Window {
@@ -40,11 +24,18 @@ public:
     void present(const std::vector<PixelRect>& parts);
 
 private:
+    struct Display {
+        Display();
+        Display(const Display&) = delete;
+        Display& operator=(const Display&) = delete;
+        ~Display();
+    };
     struct Release {
         void operator()(SDL_Window* window) const;
         void operator()(SDL_Surface* surface) const;
     };
 
+    Display display_;
     std::unique_ptr<SDL_Window, Release> window_;
     /// Stands in for the window's own pixels where those are not in the format of a `Canvas`.
     std::unique_ptr<SDL_Surface, Release> standIn_;

@@ -85,7 +85,8 @@ std::vector<Page> games() {
 }
 
 std::vector<Page> practice() {
-    return {barChartPage("Take pen and colour. From the left, fill a box for each fruit.", {3, "🍎"}, {2, "🍐"})};
+    return {
+        barChartPage("Take pen and colour. From the left, fill a box for each fruit.", {3, "🍎"}, {2, "🍐"})};
 }
 
 }  // namespace

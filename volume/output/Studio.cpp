@@ -33,8 +33,7 @@ void run(std::vector<std::string> command) {
     }
 }
 
-/// Mono, 16 bits, low byte first.
-std::string synthesised(const std::vector<Note>& notes) {
+std::vector<double> synthesised(const std::vector<Note>& notes) {
     std::vector<double> samples;
     for (const Note& note : notes) {
         const auto first = static_cast<std::size_t>(note.start * sampleRate);
@@ -50,25 +49,37 @@ std::string synthesised(const std::vector<Note>& notes) {
             samples[first + k] += note.loudness * envelope * (std::sin(phase) + 0.25 * std::sin(2 * phase));
         }
     }
+    return samples;
+}
+
+std::string littleEndian(std::size_t value, int size) {
     std::string bytes;
-    for (const double sample : samples) {
-        const auto value = static_cast<std::uint16_t>(std::lround(std::tanh(sample) * INT16_MAX));
-        bytes += {static_cast<char>(value & 0xFF), static_cast<char>(value >> 8)};
-    }
+    for (int k = 0; k < size; ++k) bytes += static_cast<char>(value >> 8 * k & 0xFF);
     return bytes;
 }
 
+/// Mono, 16 bits.
+std::string waveFile(const std::vector<double>& samples) {
+    std::string data;
+    for (const double sample : samples) data += littleEndian(std::lround(std::tanh(sample) * INT16_MAX), 2);
+    const auto chunk = [](const char* tag, const std::string& body) {
+        return tag + littleEndian(body.size(), 4) + body;
+    };
+    const std::string format = littleEndian(1, 2) + littleEndian(1, 2) + littleEndian(sampleRate, 4) +
+                               littleEndian(2 * sampleRate, 4) + littleEndian(2, 2) + littleEndian(16, 2);
+    return chunk("RIFF", "WAVE" + chunk("fmt ", format) + chunk("data", data));
+}
+
 void record(const Sound& sound, const fs::path& mp3) {
-    const std::string raw = mp3.string() + ".raw";
+    const std::string wav = mp3.string() + ".wav";
     const std::string unfinished = mp3.string() + ".part";
     if (sound.words.empty()) {
-        writeFile(raw, synthesised(sound.notes));
-        run({"lame", "--quiet", "-r", "-s", "22.05", "-m", "m", "-b", "64", raw, unfinished});
+        writeFile(wav, waveFile(synthesised(sound.notes)));
     } else {
-        run({"flite", "-voice", "slt", "--setf", "duration_stretch=1.15", "-t", sound.words, "-o", raw});
-        run({"lame", "--quiet", "-b", "48", raw, unfinished});
+        run({"flite", "-voice", "slt", "--setf", "duration_stretch=1.15", "-t", sound.words, "-o", wav});
     }
-    fs::remove(raw);
+    run({"lame", "--quiet", "-b", "56", wav, unfinished});
+    fs::remove(wav);
     fs::rename(unfinished, mp3);
 }
 

@@ -52,7 +52,8 @@ const char* thingsOf(Landscape landscape) {
          "🌲 "
          "🔥"},
         {Landscape::Town,
-         "🎈 🚗 🚌 🚲 🚂 🚃 🚕 🚒 🚑 🚚 🛴 🚦 🌳 🐕 🐈 👧 👦 👮 🍦 🪁 ⚽ "
+         "🎈 🚗 🚌 🚲 🚂 🚃 🚕 🚒 🚑 🚚 🛴 🚦 🌳 🐕 🐈 👧 👦 👮 🍦 🪁 "
+         "⚽ "
          "🧸 "
          "🚁 "
          "✈️ "
