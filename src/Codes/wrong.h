@@ -1,6 +1,7 @@
 #pragma once
 
 #include "stage/Clip.h"
+#include "stage/Movie.h"
 
 namespace Codes {
 
@@ -9,7 +10,8 @@ class wrong final : public stage::Clip {
     static constexpr int lastFrame = 82;
 
     void onFrame(int frame) override {
-        if (frame != lastFrame) return;
+        // In any other movie it could be a clip that an activity holds on to.
+        if (frame != lastFrame || movie().path.find("Shared/Swfs/") == std::string::npos) return;
         stop();
         if (parent()) parent()->removeChild(*this);
     }

@@ -14,9 +14,7 @@ constexpr int introOn = 2;
 
 std::string titleLabel(const std::string& label) {
     if (label == Common::lbTanMi1 || label == Common::lbTanMi2) return Common::lbTanMi;
-    for (int number = 1; number <= Common::mostGames; ++number) {
-        if (label == Common::lbGameNumber(number)) return Common::lbGame;
-    }
+    if (std::ranges::count(Common::lbGames, label) > 0) return Common::lbGame;
     return label;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,9 +34,18 @@ public:
     static constexpr const char* lbTanMi2 = "TanMi2";
     static constexpr const char* lbBaobao = "Baobao";
     static constexpr const char* lbCaidan = "Caidan";
-    static constexpr int mostGames = 10;
-    /// "Game1" to "Game10".
-    static std::string lbGameNumber(int number) { return lbGame + std::to_string(number); }
+    static constexpr const char* lbGame1 = "Game1";
+    static constexpr const char* lbGame2 = "Game2";
+    static constexpr const char* lbGame3 = "Game3";
+    static constexpr const char* lbGame4 = "Game4";
+    static constexpr const char* lbGame5 = "Game5";
+    static constexpr const char* lbGame6 = "Game6";
+    static constexpr const char* lbGame7 = "Game7";
+    static constexpr const char* lbGame8 = "Game8";
+    static constexpr const char* lbGame9 = "Game9";
+    static constexpr const char* lbGame10 = "Game10";
+    static constexpr std::array lbGames{lbGame1, lbGame2, lbGame3, lbGame4, lbGame5,
+                                        lbGame6, lbGame7, lbGame8, lbGame9, lbGame10};
     // Title labels that several activities share.
     static constexpr const char* lbTanMi = "TanMi";
     static constexpr const char* lbGame = "Game";

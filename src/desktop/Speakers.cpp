@@ -83,6 +83,8 @@ struct Speakers::Narration {
     Mp3 mp3;
     std::unique_ptr<Mix_Music, void (*)(Mix_Music*)> music{
         Mix_LoadMUSType_RW(streamOf(mp3), MUS_MP3, SDL_TRUE), Mix_FreeMusic};
+
+    Narration(Voice voice, Mp3 mp3) : voice(voice), mp3(std::move(mp3)) {}
 };
 
 Speakers::Speakers(std::ostream& diagnostics) : diagnostics_(diagnostics) {}

@@ -147,7 +147,9 @@ std::shared_ptr<const Artwork> Typesetter::set(const std::string& text, const st
 // Fontconfig links its records by offsets, which the leak checker can't follow.
 // D-Bus, which SDL calls, keeps a table of its own to the end.
 // Librsvg loses the text of each XML entity that a picture declares.
+// NOLINTBEGIN(bugprone-reserved-identifier): the leak checker looks for these names.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libfontconfig.so\nleak:libdbus-1.so\nleak:xmlParseEntityValue";
 }
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+// NOLINTEND(bugprone-reserved-identifier)

@@ -4,15 +4,18 @@
 #include <utility>
 
 namespace games {
+namespace {
 
-using Lumerind::Common;
+const char* labelOf(int number) { return Lumerind::Common::lbGames.at(number - 1); }
+
+}  // namespace
 
 Game::Game(Record record, int number, int count)
     : record_(std::move(record)), number_(number), count_(count) {}
 
 void Game::init() {
     if (record_.stopsTimeline) stop();
-    crtLes = Common::lbGameNumber(number_);
+    crtLes = labelOf(number_);
     InitEvents();
     PlayTitle(number_ == 1 || record_.repeatsTitle);
     board_.emplace(*this, record_);
@@ -23,8 +26,8 @@ void Game::InitEvents() {
     AddBtnEvent(child("btnReturn"));
     AddBtnEvent(child("btnRestart"), [this] { board_->restart(); });
     if (record_.verdict) AddBtnEvent(child("btnCheck"), [this] { ShowCheer(board_->isRight()); });
-    if (number_ > 1) AddBtnEvent(child("btnPrev"), {}, Common::lbGameNumber(number_ - 1));
-    if (number_ < count_) AddBtnEvent(child("btnNext"), {}, Common::lbGameNumber(number_ + 1));
+    if (number_ > 1) AddBtnEvent(child("btnPrev"), {}, labelOf(number_ - 1));
+    if (number_ < count_) AddBtnEvent(child("btnNext"), {}, labelOf(number_ + 1));
 }
 
 void bindChain(stage::Catalogue& catalogue, int lesson, const Chain& chain) {

@@ -114,8 +114,8 @@ bool rowsMakeNine(const std::vector<int>& dArr, const std::vector<int>& cArr) {
     const auto jiansuo = [](const std::vector<int>& row) {
         return row.size() == columnCount && Common::filterArray(row) == row;
     };
-    const bool jisuan =
-        dArr.size() == columnCount && std::ranges::equal(dArr, cArr, [](int d, int c) { return d + c == 9; });
+    const bool jisuan = dArr.size() == columnCount &&
+                        std::ranges::equal(dArr, cArr, [](long d, long c) { return d + c == 9; });
     traceAll(jisuan, jiansuo(dArr), jiansuo(cArr));
     return jisuan && jiansuo(dArr) && jiansuo(cArr);
 }

@@ -232,6 +232,16 @@ TEST_F(Shell, AMovieThatLacksAChildFailsToLoadAndTheScreenBeforeStaysUsable) {
     EXPECT_NO_THROW(course.open(28, "game1"));
 }
 
+TEST(Wrong, LeavesOnlyAFeedbackMovie) {
+    stage::Catalogue catalogue;
+    catalogue.bindClass("wrong", stage::Catalogue::makerOf<Codes::wrong>());
+    Playground ground(
+        R"({"library": {"wrong": {"frames": 90}}, "root": {"children": [{"name": "held", "class": "wrong"}]}})",
+        catalogue);
+    ground.player.tick(85);
+    EXPECT_NE(ground.screen.root().findChild("held"), nullptr);
+}
+
 TEST(SceneHelpers, ACopyIsAFreshInstanceJustBelowTheTop) {
     Playground ground(movieOf({card("card", {200, 300}, R"("scaleX": 2)"),
                                clip("plain", {400, 300}, {textField("txt")}), clip("host")}));

@@ -105,7 +105,7 @@ TEST_F(Pictures, AreRefusedWithTheReason) {
         {svg("<filter><feTurbulence numOctaves='1000000000'/></filter>"), "too complex"},
     };
     for (const auto& [file, reason] : cases) {
-        EXPECT_THAT([&] { openFileOf(file); }, refusal(reason)) << file.substr(0, 200);
+        EXPECT_THAT(([this, &bytes = file] { openFileOf(bytes); }), refusal(reason)) << file.substr(0, 200);
     }
     EXPECT_THAT([&] { open("absent.svg"); }, refusal("missing"));
     EXPECT_THAT([&] { open("."); }, refusal("missing"));

@@ -139,7 +139,8 @@ TEST_F(Practising, NoHiddenBoxOfLesson3TakesAPieceFromItsRightBox) {
     const Screen page = course.open(3, "baobao");
     page.click("b2");
     const auto across = page["c5"].screenBox().value();
-    for (double x = across.x; x <= across.right(); x += 40) {
+    for (int step = 0; step * 40 <= across.width; ++step) {
+        const double x = across.x + step * 40;
         SCOPED_TRACE(x);
         page.restart();
         for (const char* piece : {"a1", "a3", "a5"}) page.drag(piece, "c4");

@@ -45,7 +45,7 @@ Screen Course::open(int lesson, const std::string& movie) {
                                               : "a2");
     for (char place = '1'; chained && place < movie.back(); ++place) activity().click("btnNext");
 
-    const Screen screen = activity();
+    Screen screen = activity();
     if (!screen.root().movie().path.ends_with(movie + stage::movieExtension)) fail(movie + " did not open");
     return screen;
 }

@@ -91,7 +91,7 @@ Screen pickUpACard(Course& course) {
         const auto* drag =
             page.page.starts_with("game") ? std::get_if<Drag>(&page.trials.at(0).moves.at(0)) : nullptr;
         if (!drag) continue;
-        const Screen game = openPage(course, page);
+        Screen game = openPage(course, page);
         std::visit([&](const auto& place) { game.press(place); }, drag->from);
         return game;
     }

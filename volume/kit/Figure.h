@@ -21,7 +21,7 @@ struct Figure {
 
     Figure() = default;
     /// Any node serves as a figure.
-    Figure(const Node& node);  // NOLINT(google-explicit-constructor)
+    Figure(const Node& node);
 
     /// Lays `other` over this figure with its middle at `place`. The size stays.
     Figure& add(const Figure& other, Point place = {});

@@ -35,8 +35,9 @@ Moves nesting(const Page& page, const std::string& prefix, int first, int count,
 
 /// Moves the parts whose names begin with `prefix` above all the others.
 void raise(Page& page, const std::string& prefix) {
-    std::ranges::stable_partition(page.root.children,
-                                  [&](const Node& child) { return !child.name.starts_with(prefix); });
+    auto& children = page.root.children;
+    std::stable_partition(children.begin(), children.end(),
+                          [&](const Node& child) { return !child.name.starts_with(prefix); });
 }
 
 }  // namespace

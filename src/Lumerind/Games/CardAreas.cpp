@@ -5,7 +5,7 @@
 namespace Lumerind::Games {
 
 std::vector<Clip*> CardAreas::labelCards(Clip& root, std::string_view prefix, const CardTexts& btnNums) {
-    const std::vector<Clip*> cards = numberedChildren(root, prefix, std::ssize(btnNums));
+    std::vector<Clip*> cards = numberedChildren(root, prefix, std::ssize(btnNums));
     for (std::size_t k = 0; k < cards.size(); ++k) cards[k]->textField("txt").text = btnNums[k];
     return cards;
 }
