@@ -58,17 +58,18 @@ std::vector<PixelRect> damageBetween(const DisplayList& before, const DisplayLis
     // the bottom up, one that has been raised to the top is the only one out of order.
     Damage damage(screen);
     std::ptrdiff_t next = std::ssize(before) - 1;
-    const auto dropDownTo = [&](std::ptrdiff_t index) {
-        while (next > index) damage.add(before[next--].box);
+    const auto dropDownTo = [&](std::ptrdiff_t kept) {
+        while (next > kept) damage.add(before[next--].box);
     };
-    for (auto sprite = after.rbegin(); sprite != after.rend(); ++sprite) {
-        const Sprite* old = next >= 0 && before[next].id == sprite->id ? &before[next] : earlierSelf(*sprite);
-        if (old && old - before.data() <= next && old->looksLike(*sprite)) {
+    for (std::size_t index = after.size(); index-- > 0;) {
+        const Sprite& sprite = after[index];
+        const Sprite* old = next >= 0 && before[next].id == sprite.id ? &before[next] : earlierSelf(sprite);
+        if (old && old - before.data() <= next && old->looksLike(sprite)) {
             dropDownTo(old - before.data());
             --next;
-            damage.add(sprite->fresh);
+            damage.add(sprite.fresh);
         } else {
-            damage.add(sprite->box);
+            damage.add(sprite.box);
         }
     }
     dropDownTo(-1);

@@ -67,7 +67,7 @@ void Window::present(const std::vector<PixelRect>& parts) {
     if (parts.empty()) return;
     std::vector<SDL_Rect> rects;
     for (const PixelRect& part : parts) {
-        SDL_Rect& rect = rects.emplace_back(part.x, part.y, part.width, part.height);
+        SDL_Rect& rect = rects.emplace_back(SDL_Rect{part.x, part.y, part.width, part.height});
         if (standIn_) SDL_BlitSurface(standIn_.get(), &rect, SDL_GetWindowSurface(window_.get()), &rect);
     }
     SDL_UpdateWindowSurfaceRects(window_.get(), rects.data(), static_cast<int>(rects.size()));

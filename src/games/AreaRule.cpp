@@ -22,7 +22,7 @@ bool allHold(const std::vector<RulePart>& parts, const AreaTexts& texts) {
 
 }  // namespace
 
-Judge areaRule(std::vector<RulePart> parts, int instance) {
+Judge areaRule(const std::vector<RulePart>& parts, int instance) {
     return [=](const Instances& instances) {
         Instance& cards = *instances.at(instance);
         cards.check();
@@ -34,7 +34,7 @@ Judge areaRule(std::vector<RulePart> parts, int instance) {
 
 Key placeholder(int areas) { return Key(areas, 1); }
 
-RulePart orSay(std::string line, std::vector<RulePart> parts) {
+RulePart orSay(const std::string& line, const std::vector<RulePart>& parts) {
     return [=](const AreaTexts& texts) {
         if (allHold(parts, texts)) return true;
         stage::trace(line);
@@ -42,7 +42,7 @@ RulePart orSay(std::string line, std::vector<RulePart> parts) {
     };
 }
 
-RulePart ownKey(Key key) {
+RulePart ownKey(const Key& key) {
     std::vector<RulePart> entries;
     for (int area = 0; const int number : key) entries.push_back(oneOf(area++, {number}));
     return orSay("4", entries);
@@ -62,7 +62,7 @@ RulePart equalAreas(int one, int other) {
     return [=](const AreaTexts& texts) { return numberIn(texts, one) == numberIn(texts, other); };
 }
 
-RulePart oneOf(int area, std::vector<int> numbers) {
+RulePart oneOf(int area, const std::vector<int>& numbers) {
     return [=](const AreaTexts& texts) { return std::ranges::count(numbers, numberIn(texts, area)) > 0; };
 }
 
@@ -81,13 +81,13 @@ RulePart distinctPairs(std::array<int, 2> forbidden) {
     };
 }
 
-RulePart fixed(std::vector<int> areas, std::string text) {
+RulePart fixed(const std::vector<int>& areas, const std::string& text) {
     return [=](const AreaTexts& texts) {
         return std::ranges::all_of(areas, [&](int area) { return texts.at(area) == text; });
     };
 }
 
-RulePart eitherOrder(std::array<int, 2> areas, std::string a, std::string b) {
+RulePart eitherOrder(std::array<int, 2> areas, const std::string& a, const std::string& b) {
     return [=](const AreaTexts& texts) {
         const std::string& left = texts.at(areas[0]);
         const std::string& right = texts.at(areas[1]);
@@ -95,9 +95,9 @@ RulePart eitherOrder(std::array<int, 2> areas, std::string a, std::string b) {
     };
 }
 
-RulePart mirrored(std::array<int, 4> areas, std::string a, std::string b) {
-    const auto [p, q, r, s] = areas;
-    return [=, firstPair = eitherOrder({p, q}, a, b)](const AreaTexts& texts) {
+RulePart mirrored(std::array<int, 4> areas, const std::string& a, const std::string& b) {
+    return [=, firstPair = eitherOrder({areas[0], areas[1]}, a, b)](const AreaTexts& texts) {
+        const auto [p, q, r, s] = areas;
         return firstPair(texts) && texts.at(r) == texts.at(q) && texts.at(s) == texts.at(p);
     };
 }

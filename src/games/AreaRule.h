@@ -16,22 +16,22 @@ using RulePart = std::function<bool(const AreaTexts&)>;
 
 /// Lets the number-card template read its areas, whatever its own check says of them, then applies `parts`
 /// in order until one fails.
-Judge areaRule(std::vector<RulePart> parts, int instance = 0);
+Judge areaRule(const std::vector<RulePart>& parts, int instance = 0);
 
 /// A set-up key that only gives the number of areas.
 Key placeholder(int areas);
 
 /// Applies `parts` in order, and writes the diagnostic `line` if one fails.
-RulePart orSay(std::string line, std::vector<RulePart> parts);
+RulePart orSay(const std::string& line, const std::vector<RulePart>& parts);
 
 // These reckon with numbers, and an empty area reads as 0.
 
 /// The areas from the first on hold the numbers of `key`; else the diagnostic line "4".
-RulePart ownKey(Key key);
+RulePart ownKey(const Key& key);
 /// Taken two by two, the areas from `first` to `last` add up to `total`.
 RulePart pairSums(int first, int last, int total);
 RulePart equalAreas(int one, int other);
-RulePart oneOf(int area, std::vector<int> numbers);
+RulePart oneOf(int area, const std::vector<int>& numbers);
 /// Taken two by two, the areas never hold `forbidden`, nor the same pair twice; the latter writes the
 /// diagnostic line "2". A pair the other way round is another pair.
 RulePart distinctPairs(std::array<int, 2> forbidden);
@@ -39,9 +39,9 @@ RulePart distinctPairs(std::array<int, 2> forbidden);
 // These compare texts, and an empty area matches nothing.
 
 /// Each of `areas` shows `text`.
-RulePart fixed(std::vector<int> areas, std::string text);
-RulePart eitherOrder(std::array<int, 2> areas, std::string a, std::string b);
+RulePart fixed(const std::vector<int>& areas, const std::string& text);
+RulePart eitherOrder(std::array<int, 2> areas, const std::string& a, const std::string& b);
 /// The four areas show a, b, b, a or b, a, a, b.
-RulePart mirrored(std::array<int, 4> areas, std::string a, std::string b);
+RulePart mirrored(std::array<int, 4> areas, const std::string& a, const std::string& b);
 
 }  // namespace games

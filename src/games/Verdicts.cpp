@@ -8,7 +8,7 @@ Judge templateCheck(int instance) {
     return [=](const Instances& instances) { return instances.at(instance)->check(); };
 }
 
-Judge setUpKeyOr(std::vector<Key> others, int instance) {
+Judge setUpKeyOr(const std::vector<Key>& others, int instance) {
     return [=](const Instances& instances) {
         Instance& judged = *instances.at(instance);
         return judged.check() ||
@@ -16,7 +16,7 @@ Judge setUpKeyOr(std::vector<Key> others, int instance) {
     };
 }
 
-Judge joint(std::vector<Judge> judges) {
+Judge joint(const std::vector<Judge>& judges) {
     return [=](const Instances& instances) {
         return std::ranges::all_of(judges, [&](const Judge& judge) { return judge(instances); });
     };

@@ -15,10 +15,10 @@ using Judge = std::function<bool(const Instances&)>;
 Judge templateCheck(int instance = 0);
 
 /// The set-up key, then each of `others` until one passes.
-Judge setUpKeyOr(std::vector<Key> others, int instance = 0);
+Judge setUpKeyOr(const std::vector<Key>& others, int instance = 0);
 
 /// All must pass. Those after the first that fails are not asked.
-Judge joint(std::vector<Judge> judges);
+Judge joint(const std::vector<Judge>& judges);
 
 Judge alwaysCorrect();
 
