@@ -14,7 +14,7 @@ class Exploring : public testing::Test {
 protected:
     /// The activity, once its title has been heard.
     Screen open(int lesson, const std::string& movie) {
-        const Screen screen = course.open(lesson, movie);
+        Screen screen = course.open(lesson, movie);
         course.sounds.finish(movie == "qingjing" ? "Qingjing_Title" : "TanMi_Title");
         course.settle();
         return screen;

@@ -30,7 +30,7 @@ void Sheet::add(const stage::Stage& stage, const std::string& caption) {
     painter_.paint(stage, closeUp.canvas());
     closeUp.savePng(name_ / (caption + ".png"));
 
-    const Tile& tile = tiles_.emplace_back(desktop::makeSurface(tileWidth, tileHeight), caption);
+    const Tile& tile = tiles_.emplace_back(Tile{desktop::makeSurface(tileWidth, tileHeight), caption});
     desktop::drawStretched(desktop::contextOn(tile.picture).get(), desktop::surfaceOn(closeUp.canvas()),
                            {0, 0, tileWidth, tileHeight});
 }
