@@ -100,8 +100,8 @@ void measureProgram() {
     const double afterOne = residentMegabytes(program);
     report("resident memory after all 28 lessons", afterOne, 110, "MB", "");
     tourTheWindow(desktop, program, guide);
-    report("resident memory after a second tour", std::round(residentMegabytes(program)),
-           std::round(afterOne), "MB", "as after the first, in whole MB");
+    report("resident memory after a second tour", residentMegabytes(program), afterOne + 0.5, "MB",
+           "as after the first, to within half a MB");
 }
 
 }  // namespace bench

@@ -1,6 +1,7 @@
 #include "desktop/Loop.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cstring>
@@ -95,6 +96,11 @@ void Loop::show() {
     viewport_ = viewportOf(stage_, canvas);
     const std::vector<PixelRect> repainted = painter_.paint(stage_, canvas);
     window_.present(std::exchange(exposed_, false) ? std::vector{canvas.area()} : repainted);
+    // A new screen is up, and the heap pages that the last one used can go back to the system.
+    if (std::ranges::any_of(repainted,
+                            [&](const PixelRect& part) { return part.contains(viewport_.area()); })) {
+        malloc_trim(0);
+    }
 }
 
 }  // namespace desktop
