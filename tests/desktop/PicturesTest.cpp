@@ -3,8 +3,10 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <iostream>
 
 #include "desktop/Bitmap.h"
+#include "support/Course.h"
 #include "support/Fixture.h"
 
 namespace tests {
@@ -42,7 +44,7 @@ protected:
     TempContent content;
 
 private:
-    desktop::Pictures pictures_;
+    desktop::Pictures pictures_{pictureDecoder(), std::cerr};
     int files_ = 0;
 };
 
