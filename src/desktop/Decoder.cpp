@@ -13,6 +13,7 @@
 #include <mutex>
 #include <ostream>
 #include <set>
+#include <type_traits>
 
 #include "desktop/Cache.h"
 #include "desktop/DecoderProtocol.h"
@@ -84,7 +85,7 @@ public:
     /// Throws `ContentError`.
     stage::Size read(std::uint32_t document, const std::string& bytes) {
         const std::lock_guard lock(mutex_);
-        return readHere(document, bytes);
+        return persevering([&] { return readHere(document, bytes); });
     }
 
     /// Draws `document`, whose own pixels `toTarget` takes to those of `cairo`'s target, within `area` of the
@@ -92,11 +93,15 @@ public:
     void draw(std::uint32_t document, const std::string& bytes, const stage::Matrix& toTarget,
               const PixelRect& area, cairo_t* cairo) {
         const std::lock_guard lock(mutex_);
+        persevering([&] { drawHere(document, bytes, toTarget, area, cairo); });
+    }
+    void drawHere(std::uint32_t document, const std::string& bytes, const stage::Matrix& toTarget,
+                  const PixelRect& area, cairo_t* cairo) {
         if (!known_.contains(document)) readHere(document, bytes);
-        const stage::Matrix m = stage::Matrix{.tx = -static_cast<double>(area.x), .ty = -static_cast<double>(area.y)} * toTarget;
-        const decoding::Drawing drawing{.matrix = {m.a, m.b, m.c, m.d, m.tx, m.ty},
-                                        .width = area.width,
-                                        .height = area.height};
+        const stage::Matrix m =
+            stage::Matrix{.tx = -static_cast<double>(area.x), .ty = -static_cast<double>(area.y)} * toTarget;
+        const decoding::Drawing drawing{
+            .matrix = {m.a, m.b, m.c, m.d, m.tx, m.ty}, .width = area.width, .height = area.height};
         const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, area.width);
         const std::size_t bytesNeeded = static_cast<std::size_t>(stride) * area.height;
         if (bytesNeeded > memoryBytes_) {
@@ -136,6 +141,25 @@ public:
     std::ostream& diagnostics;
 
 private:
+    /// A decoder that is lost on the way, and not by what it was given.
+    struct Lost : ContentError {
+        using ContentError::ContentError;
+    };
+
+    /// Does `work`, and once more with a decoder started anew if the one that was running is lost: it may
+    /// have gone down with an earlier picture, or been ended from outside. Only a decoder that goes down
+    /// with what it was just given counts against that.
+    template <class Work>
+    std::invoke_result_t<const Work&> persevering(const Work& work) {
+        const bool wasRunning = pid_ > 0;
+        try {
+            return work();
+        } catch (const Lost&) {
+            if (!wasRunning) throw;
+        }
+        return work();
+    }
+
     stage::Size readHere(std::uint32_t document, const std::string& bytes) {
         const decoding::Reply reply = ask({decoding::Order::Read, document, bytes.size()}, bytes.data());
         known_.insert(document);
@@ -155,7 +179,8 @@ private:
         if (!isAnswered || !receiveAll(socket_, reason.data(), reason.size(), deadline)) {
             const bool isLate = Clock::now() >= deadline;
             stop();
-            throw ContentError(isLate ? "the picture takes too long to decode" : "the picture stops its decoder");
+            if (isLate) throw ContentError("the picture takes too long to decode");
+            throw Lost("the picture brings down its decoder");
         }
         if (reply.isRefused) throw ContentError(reason);
         return reply;
@@ -179,8 +204,8 @@ private:
         posix_spawn_file_actions_addclosefrom_np(&actions, decoding::memory + 1);
         std::string path = program_.string();
         char* arguments[] = {path.data(), nullptr};
-        const int failure = memory_ < 0 ? errno
-                                        : posix_spawn(&pid_, path.c_str(), &actions, nullptr, arguments, environ);
+        const int failure =
+            memory_ < 0 ? errno : posix_spawn(&pid_, path.c_str(), &actions, nullptr, arguments, environ);
         posix_spawn_file_actions_destroy(&actions);
         close(ends[1]);
         if (failure != 0) {
@@ -234,17 +259,16 @@ public:
         if (isBroken_) return;
         cairo_matrix_t ctm;
         cairo_get_matrix(cairo, &ctm);
-        const stage::Matrix toTarget = stage::Matrix{ctm.xx, ctm.yx, ctm.xy, ctm.yy, ctm.x0, ctm.y0} *
-                                       stage::Matrix{.a = 1 / size().width,
-                                                     .d = 1 / size().height,
-                                                     .tx = box().x,
-                                                     .ty = box().y};
+        const stage::Matrix toTarget =
+            stage::Matrix{ctm.xx, ctm.yx, ctm.xy, ctm.yy, ctm.x0, ctm.y0} *
+            stage::Matrix{.a = 1 / size().width, .d = 1 / size().height, .tx = box().x, .ty = box().y};
         double left = 0, top = 0, right = 0, bottom = 0;
         cairo_clip_extents(cairo, &left, &top, &right, &bottom);
         const stage::Matrix toDevice{ctm.xx, ctm.yx, ctm.xy, ctm.yy, ctm.x0, ctm.y0};
         const PixelRect area =
             PixelRect::around(toTarget.apply(stage::Rect{0, 0, size().width, size().height}))
-                .intersected(PixelRect::around(toDevice.apply(stage::Rect{left, top, right - left, bottom - top})));
+                .intersected(
+                    PixelRect::around(toDevice.apply(stage::Rect{left, top, right - left, bottom - top})));
         if (area.isEmpty()) return;
         try {
             process_->draw(document_, bytes_, toTarget, area, cairo);

@@ -9,10 +9,10 @@ namespace desktop {
 
 class PictureFile;
 
-/// Pictures are read and drawn by a process of their own, so that whatever a hostile file does to the libraries
-/// that decode it costs that process, never the player: a crash, a stall or a runaway allocation becomes a
-/// refusal, or a picture that draws nothing. The process starts when it is first needed, and again after it
-/// has been lost. Safe to use from several threads.
+/// Pictures are read and drawn by a process of their own, so that whatever a hostile file does to the
+/// libraries that decode it costs that process, never the player: a crash, a stall or a runaway allocation
+/// becomes a refusal, or a picture that draws nothing. The process starts when it is first needed, and again
+/// after it has been lost. Safe to use from several threads.
 class Decoder {
 public:
     /// `program` is the decoder's executable. Faults found while drawing go to `diagnostics`, one line each.

@@ -1,21 +1,14 @@
 #include "desktop/Documents.h"
 
-#include <algorithm>
-
 namespace desktop {
 namespace {
 
 constexpr int maxSide = 8192;
 constexpr int maxPixels = 4096 * 4096;
-/// The player draws no picture larger than this on the screen, in pixels a side.
-constexpr double maxDrawnSide = 16384;
-
-/// Draws `document` at `scale` onto one pixel, which costs little however large it is.
-void tryOut(const Document& document, double scale) {
+/// Draws `document` at its own size onto one pixel, which costs little but goes through all of it.
+void tryOut(const Document& document) {
     const Surface pixel = makeSurface(1, 1);
-    const Context context = contextOn(pixel);
-    cairo_scale(context.get(), scale, scale);
-    document.draw(context.get());
+    document.draw(contextOn(pixel).get());
 }
 
 }  // namespace
@@ -30,9 +23,7 @@ void checkPictureSize(stage::Size size) {
 
 std::unique_ptr<Document> readDocument(std::string bytes) {
     auto document = bytes.starts_with("\x89PNG") ? readPng(std::move(bytes)) : readSvg(std::move(bytes));
-    const stage::Size size = document->size();
-    tryOut(*document, 1);
-    tryOut(*document, maxDrawnSide / std::max(size.width, size.height));
+    tryOut(*document);
     return document;
 }
 

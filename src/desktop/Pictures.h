@@ -16,7 +16,8 @@ class PictureFile;
 class Pictures final : public stage::PictureSource {
 public:
     /// `decoder` is the program that reads and draws them; see `Decoder`.
-    Pictures(std::filesystem::path decoder, std::ostream& diagnostics) : decoder_(std::move(decoder), diagnostics) {}
+    Pictures(std::filesystem::path decoder, std::ostream& diagnostics)
+        : decoder_(std::move(decoder), diagnostics) {}
 
     /// The message of a refusal says what is wrong, and leaves it to the caller to name the file.
     std::shared_ptr<const stage::Picture> open(const std::filesystem::path& file) override;

@@ -53,7 +53,8 @@ stage::Size sizeOfJpeg(std::string_view file) {
             at += marker == 0xFF ? 1 : 2;
             continue;
         }
-        const bool isFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        const bool isFrame =
+            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
         if (isFrame) return {numberAt(at + 7), numberAt(at + 5)};
         at += 2 + static_cast<std::size_t>(numberAt(at + 2));
     }
@@ -69,12 +70,8 @@ stage::Size embeddedSize(std::string_view address) {
     gsize length = 0;
     if (bytes.size() > 1) g_base64_decode_inplace(bytes.data(), &length);
     bytes.resize(length);
-    stage::Size size;
-    try {
-        size = isPng ? sizeOfPng(bytes) : sizeOfJpeg(bytes);
-    } catch (const ContentError&) {
-    }
-    if (size == stage::Size{}) throw ContentError("the picture embeds a broken PNG or JPEG");
+    const stage::Size size = isPng ? checkPng(bytes) : sizeOfJpeg(bytes);
+    if (size == stage::Size{}) throw ContentError("the picture embeds a broken JPEG");
     return size;
 }
 

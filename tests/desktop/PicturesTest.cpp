@@ -1,11 +1,15 @@
 #include "desktop/Pictures.h"
 
 #include <gmock/gmock.h>
+#include <signal.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <iostream>
 
 #include "desktop/Bitmap.h"
+#include "desktop/Cairo.h"
+#include "desktop/PictureFile.h"
 #include "support/Course.h"
 #include "support/Fixture.h"
 
@@ -65,6 +69,46 @@ TEST_F(Pictures, KnowTheirSizeAndWhereTheyAreDrawn) {
     desktop::Bitmap(700, 500).savePng(content.root() / "photo.png");
     EXPECT_EQ(open("photo.png")->size(), (Size{700, 500}));
     EXPECT_TRUE(open("photo.png")->isDrawnAt({1, 1}));
+}
+
+TEST_F(Pictures, APngIsDrawnAsItsPixelsSay) {
+    // Opaque, half clear, clear and faint, in every channel order that could be mixed up.
+    const std::vector<std::uint32_t> argb{0xFFFF0000, 0x80008000, 0x00000000, 0x1A0D0A00,
+                                          0xFF0000FF, 0x80404040, 0xFF123456, 0x40201000};
+    const desktop::Surface original = desktop::makeSurface(4, 2);
+    for (int y = 0; y < 2; ++y)
+        std::ranges::copy(std::span(argb).subspan(4 * y, 4),
+                          desktop::rowOf<std::uint32_t>(original, y).begin());
+    cairo_surface_mark_dirty(original.get());
+    cairo_surface_write_to_png(original.get(), (content.root() / "pixels.png").c_str());
+
+    const auto picture = std::dynamic_pointer_cast<const desktop::PictureFile>(open("pixels.png"));
+    ASSERT_TRUE(picture);
+    const desktop::Surface drawn = desktop::makeSurface(4, 2);
+    const desktop::Context context = desktop::contextOn(drawn);
+    cairo_scale(context.get(), 4, 2);
+    cairo_translate(context.get(), 0.5, 0.5);
+    picture->draw(context.get());
+    cairo_surface_flush(drawn.get());
+    for (int y = 0; y < 2; ++y) {
+        const auto row = desktop::rowOf<std::uint32_t>(drawn, y);
+        EXPECT_EQ(std::vector(row.begin(), row.end()),
+                  std::vector(argb.begin() + 4 * y, argb.begin() + 4 * y + 4));
+    }
+}
+
+TEST_F(Pictures, ADecoderThatIsLostIsStartedAgain) {
+    const auto first = open("ring.svg");
+    const auto second = open("box.svg");
+    // Ends every process this one has started: here, only the decoder.
+    std::ifstream children("/proc/self/task/" + std::to_string(gettid()) + "/children");
+    int killed = 0;
+    for (pid_t child = 0; children >> child; ++killed) kill(child, SIGKILL);
+    ASSERT_EQ(killed, 1);
+
+    EXPECT_TRUE(first->isDrawnAt({0.9, 0.5}));
+    EXPECT_FALSE(first->isDrawnAt({0.5, 0.5}));
+    EXPECT_TRUE(second->isDrawnAt({0.5, 0.5}));
 }
 
 TEST_F(Pictures, MayUseWhatDrawingProgramsWrite) {
