@@ -97,7 +97,7 @@ std::vector<Page> games() {
              .columns = 5,
              .cell = 62,
              .cards = {.numbers = upTo(1, 10), .areaOrder = {0, 1, 2, 4, 3, 5, 6, 7, 8}, .withheld = {9}}}),
-        easelPage("Draw one thing in every frame, until you have 10."),
+        easelPage("Draw one thing in each frame. Tap a crayon for colour."),
         pairsBothWays(),
     };
 }

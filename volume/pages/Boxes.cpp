@@ -156,7 +156,7 @@ Page whatComesNextPage(const std::string& sentence, const std::vector<std::strin
     std::vector<Figure> offered;
     int wrong = 0;
     for (const std::string& glyph : choices) {
-        // The tick snaps onto the choice's position, which is its box.
+        // The star snaps onto the choice's position, which is its box.
         const Node choice =
             clip({box({260, 350}, {.fill = colour::mist, .stroke = colour::grey}).at({0, -90}),
                   emoji(glyph, 170).at({0, -160}), emptyBox().scaled(1.3)});
@@ -165,7 +165,8 @@ Page whatComesNextPage(const std::string& sentence, const std::vector<std::strin
                 .add(choice.named(numbered("a", glyph == unit[shown % unit.size()] ? 3 : ++wrong)), {0, 90}));
     }
     page.place(column({penned(row(pattern, 20)), row(offered, 180)}, 80));
-    page.add(clip({emoji("✅", 110)}).named("gou").at(layout::tray.centre()));
+    // A star, where a tick would look like the check button in the same strip.
+    page.add(clip({emoji("⭐", 120)}).named("gou").at(layout::tray.centre()));
     page.cheers({drag("gou", "a3")});
     page.cheers({drag("gou", "a1"), drag("gou", "a3")});
     page.fails({drag("gou", "a2")});

@@ -103,8 +103,9 @@ Page chartMakingPage(const std::string& sentence, const std::vector<Things>& lef
         Figure drawing = chart.paper();
         moves.push_back(tap(numbered("btn", side)));
         for (int kind = 0; kind < std::ssize(kinds); ++kind, ++bars) {
-            // The player tints the whole of a bar, so its outline and its things lie above it.
-            shown.add(chart.bar(kind, {.fill = colour::white}).named(numbered("btnA", bars)));
+            // The player tints the whole of a bar, so its outline and its things lie above it. It tints in
+            // full colours, which the bar's thin fill softens to the pale ones of the rest of the volume.
+            shown.add(chart.bar(kind, {.fill = colour::white, .opacity = 0.4}).named(numbered("btnA", bars)));
             drawing.add(chart.bar(kind, pen(colour::ink, 4))).add(chart.stack(kind));
             moves = moves + Moves{tap(numbered("btnC", (bars + 1) % 4)), tap(numbered("btnA", bars))};
         }
