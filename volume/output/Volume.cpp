@@ -1,5 +1,7 @@
 #include "output/Volume.h"
 
+#include <stdexcept>
+
 #include "output/Activity.h"
 #include "output/MovieFile.h"
 #include "shell/Shell.h"
@@ -48,9 +50,36 @@ void addLesson(Tree& tree, const Lesson& lesson, int number) {
     }
 }
 
+void refuseBreaches(const std::vector<Lesson>& lessons) {
+    std::string refused;
+    for (const PageBreach& found : breachesOf(lessons)) {
+        if (refusedRules.contains(found.breach.rule)) refused += "\n  " + describe(found);
+    }
+    if (!refused.empty()) throw std::runtime_error("pages that break a rule of layout:" + refused);
+}
+
 }  // namespace
 
+std::string describe(const PageBreach& found) {
+    return numbered("lesson ", found.lesson) + ", " + found.movie + ": " + nameOf(found.breach.rule) + ": " +
+           found.breach.detail;
+}
+
+std::vector<PageBreach> breachesOf(const std::vector<Lesson>& lessons) {
+    std::vector<PageBreach> all;
+    int number = 0;
+    for (const Lesson& lesson : lessons) {
+        ++number;
+        for (const Activity& activity : activitiesOf(lesson)) {
+            for (Breach& breach : volume::breachesOf(activity.page, activity.root(lesson.theme)))
+                all.push_back({number, activity.movie, std::move(breach)});
+        }
+    }
+    return all;
+}
+
 Tree contentOf(const std::vector<Lesson>& lessons) {
+    refuseBreaches(lessons);
     Tree tree;
     addMovie(tree, "Index.json", startScreen(lessons));
     addShared(tree);

@@ -86,7 +86,8 @@ Page countingPage(const std::string& sentence, const std::vector<Things>& groups
     std::vector<Figure> sources;
     for (const std::string& glyph : markers) {
         const std::string name = numbered("Btn", static_cast<int>(sources.size()));
-        sources.push_back(inTray(clip({emoji(glyph, 84)}).ofClass(name).named(name)));
+        sources.push_back(
+            inTray(clip({emoji(glyph, 84)}).ofClass(name).named(name).as(Node::Role::Touchable)));
     }
     Page page = cardPage({.sentence = sentence,
                           .figure = row({column(sources, 30), sheet(questions, 3)}, sources.empty() ? 0 : 40),

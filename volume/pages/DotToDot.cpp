@@ -48,7 +48,8 @@ Node numberedPoint(int number) {
     const std::vector<Color> tens{colour::green, colour::blue, colour::orange, colour::purple, colour::teal};
     const Color color = tens.at((number - 1) / 10);
     return clip({disc(54, {.fill = lighter(color, 0.8), .stroke = color, .width = 3}),
-                 label(std::to_string(number), 32)});
+                 label(std::to_string(number), 32)})
+        .as(Node::Role::Point);
 }
 
 /// Shows nothing on its first frame, where the player stops it.

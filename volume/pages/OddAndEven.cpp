@@ -39,7 +39,8 @@ Node colourable(const std::vector<Color>& colors, Draw draw) {
     const auto look = [&](Color color) {
         return draw(Paint{.fill = color, .stroke = darker(colour::blue, 0.4)});
     };
-    return flipbook({look(colour::white), look(lighter(colors[0], 0.3)), look(lighter(colors[1], 0.3))});
+    return flipbook({look(colour::white), look(lighter(colors[0], 0.3)), look(lighter(colors[1], 0.3))})
+        .as(Node::Role::Region);
 }
 
 Node star(const Paint& paint) { return polygon(starCorners(66, 34), paint); }

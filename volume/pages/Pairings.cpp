@@ -27,6 +27,7 @@ void addSide(Page& page, const std::vector<LinkItem>& side, const std::string& p
         page.add(clip({box(plate, {.fill = lighter(color, 0.85), .stroke = color}).at(middle),
                        side[k].face.asClip().untouchable().at(middle), disc(30, solid(color))})
                      .named(numbered(prefix, side[k].index))
+                     .as(Node::Role::Touchable)
                      .at(places[k]));
     }
 }
@@ -37,7 +38,7 @@ Node numberPiece(int number) { return cardFace(number).ofClass(numbered("mc", nu
 
 Page twoSidesPage(const std::string& sentence, const std::vector<LinkItem>& top,
                   const std::vector<LinkItem>& bottom) {
-    Page page{.sentence = sentence, .intro = Page::Intro::Cued};
+    Page page{.sentence = sentence, .intro = Page::Intro::Cued, .joinsPositions = true};
     addSide(page, top, "a", 450, -1);
     addSide(page, bottom, "b", 640, 1);
 
@@ -48,6 +49,7 @@ Page twoSidesPage(const std::string& sentence, const std::vector<LinkItem>& top,
         for (const LinkItem& lower : bottom) {
             const Moves link{tap(numbered("a", upper.index)), tap(numbered("b", lower.index))};
             if (upper.value == lower.value) {
+                page.joined.emplace_back(numbered("a", upper.index), numbered("b", lower.index));
                 right = right + link;
                 turned = Moves{link[1], link[0]} + turned;
             } else {

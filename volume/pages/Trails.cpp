@@ -15,7 +15,8 @@ Node lilyPad(const Figure& face) {
                                {.fill = lighter(colour::green, 0.5), .stroke = colour::green, .width = 8})
                       .picture())
         .add(face)
-        .asClip();
+        .asClip()
+        .as(Node::Role::Touchable);
 }
 
 Node track(Point from, Point to) {
@@ -55,7 +56,7 @@ Page lilyPadsPage(const std::string& sentence, int total, const std::vector<std:
     }
 
     const Moves opening = addGateCrayon(page);
-    page.cheers(opening + linking({{0, 1}, {1, 2}, {2, 3}}));
+    page.cheers(opening + joining(page, {{0, 1}, {1, 2}, {2, 3}}));
     page.cheers(opening + linking({{0, 1}, {3, 2}}));
     page.fails(opening + linking({{0, 1}, {1, 4}, {2, 3}}));
     page.fails(linking({{0, 1}, {1, 2}, {2, 3}}));
