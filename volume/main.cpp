@@ -16,8 +16,10 @@ int main(int argc, char** argv) try {
     }
     const auto lessons = volume::allLessons();
     if (option == "--breaches") {
-        for (const volume::PageBreach& found : volume::breachesOf(lessons))
-            std::cout << volume::describe(found) << '\n';
+        for (const volume::Measured& movie : volume::measured(lessons)) {
+            for (const volume::Breach& breach : movie.breaches)
+                std::cout << volume::describe(movie, breach) << '\n';
+        }
         return 0;
     }
 

@@ -23,12 +23,18 @@ constexpr double farFromSlot = 64;
 
 const std::set<std::string> signs{"+", "-", "−", "=", "<", ">", "×", "÷"};
 
+/// A picture or a text, where a pointer finds what holds it.
+struct Part {
+    Rect box;
+    bool isPicture = false;
+};
+
 /// A child that shows as the page rests, with its box on the screen.
 struct Piece {
     const Node* node;
     std::string path;  ///< By names from the root, an unnamed child by its number: "panelHost/#0".
     Rect box;
-    std::vector<Rect> parts;  ///< The boxes of its pictures and texts, where a pointer finds it.
+    std::vector<Part> parts;
     Point position;
     bool touchable = false;
     bool inPanel = false;
@@ -110,12 +116,13 @@ private:
         }
     }
 
-    static std::vector<Rect> partsOf(const Node& node, const Matrix& toScreen) {
-        if (node.kind != Node::Kind::Clip) return {toScreen.apply(Rect::centred(node.size))};
-        std::vector<Rect> parts;
+    static std::vector<Part> partsOf(const Node& node, const Matrix& toScreen) {
+        if (node.kind != Node::Kind::Clip)
+            return {{toScreen.apply(Rect::centred(node.size)), node.kind == Node::Kind::Picture}};
+        std::vector<Part> parts;
         for (const Node& child : node.children) {
             if (!shows(child, restingFrame(node))) continue;
-            for (const Rect& part : partsOf(child, toScreen * Matrix::of(child.transform)))
+            for (const Part& part : partsOf(child, toScreen * Matrix::of(child.transform)))
                 parts.push_back(part);
         }
         return parts;
@@ -174,35 +181,41 @@ private:
         for (const Piece* piece : piecesWhere([](const Piece& piece) {
                  return !piece.inPanel && (piece.touchable || piece.node->role == Node::Role::Tray);
              })) {
-            if (piece->box.intersects(outer) && !inside(piece->box, inner))
+            // A button in the tray may have a part to tap on the board as well: each part lies on one side.
+            if (std::ranges::any_of(piece->parts, [&](const Part& part) {
+                    return part.box.intersects(outer) && !inside(part.box, inner);
+                }))
                 breach(Rule::AcrossBoard, describe(*piece) + " lies across the edge of the board");
         }
     }
 
+    /// Sums are written along a line: a sign is measured against its nearest neighbour on either side, where
+    /// that is an empty box.
     void symbolSpacing() {
-        const auto slots = piecesWhere([](const Piece& piece) { return piece.node->className == "blank"; });
-        const auto marks = piecesWhere([](const Piece& piece) {
-            return piece.node->kind == Node::Kind::Text &&
-                   (signs.contains(piece.node->content) || isFigure(piece));
+        std::vector<const Piece*> marks = piecesWhere([](const Piece& piece) {
+            return piece.node->className == "blank" ||
+                   (piece.node->kind == Node::Kind::Text && (isSign(piece) || isFigure(piece)));
         });
         for (const Piece* sign : marks) {
-            if (!signs.contains(sign->node->content)) continue;
-            const Piece* nearest = nullptr;
-            double gap = 0;
-            for (const Piece* slot : slots) {
-                if (!sameLine(*sign, *slot)) continue;
-                const double across = horizontalGap(sign->box, slot->box);
-                if (!nearest || across < gap) {
-                    nearest = slot;
-                    gap = across;
+            if (!isSign(*sign)) continue;
+            for (const double side : {-1.0, 1.0}) {
+                const Piece* nearest = nullptr;
+                for (const Piece* other : marks) {
+                    if (other == sign || !sameLine(*sign, *other) ||
+                        side * (other->box.centre().x - sign->box.centre().x) <= 0)
+                        continue;
+                    if (!nearest ||
+                        horizontalGap(sign->box, other->box) < horizontalGap(sign->box, nearest->box))
+                        nearest = other;
                 }
-            }
-            if (!nearest) continue;
-            if (gap <= touching) {
-                breach(Rule::SymbolSpacing, describe(*sign) + " touches " + describe(*nearest));
-            } else if (gap > farFromSlot && !anyBetween(*sign, *nearest, marks, slots)) {
-                breach(Rule::SymbolSpacing,
-                       describe(*sign) + " is " + decimal(gap) + " from " + describe(*nearest));
+                if (!nearest || nearest->node->className != "blank") continue;
+                const double gap = horizontalGap(sign->box, nearest->box);
+                if (gap <= touching) {
+                    breach(Rule::SymbolSpacing, describe(*sign) + " touches " + describe(*nearest));
+                } else if (gap > farFromSlot) {
+                    breach(Rule::SymbolSpacing,
+                           describe(*sign) + " is " + decimal(gap) + " from " + describe(*nearest));
+                }
             }
         }
     }
@@ -241,6 +254,7 @@ private:
             }
             const Point start = anchor(*one);
             const Point end = anchor(*other);
+            std::set<std::string> crossed;
             for (const Piece& piece : pieces_) {
                 if (!piece.isLeaf() || piece.node->alpha == 0 || piece.isWithin(*one) ||
                     piece.isWithin(*other))
@@ -250,9 +264,11 @@ private:
                 if (piece.box.contains(start) || piece.box.contains(end) || body.width <= 0 ||
                     body.height <= 0)
                     continue;
-                if (crosses(start, end, body))
-                    breach(Rule::LineCrossing,
-                           "the line from " + from + " to " + to + " crosses " + describe(piece));
+                if (crosses(start, end, body)) crossed.insert(piece.path.substr(0, piece.path.find('/')));
+            }
+            for (const std::string& name : crossed) {
+                breach(Rule::LineCrossing,
+                       "the line from " + from + " to " + to + " crosses " + describe(*find(name)));
             }
         }
     }
@@ -260,6 +276,8 @@ private:
     Point anchor(const Piece& piece) const {
         return page_.joinsPositions ? piece.position : piece.box.centre();
     }
+
+    static bool isSign(const Piece& piece) { return signs.contains(piece.node->content); }
 
     static bool isFigure(const Piece& piece) {
         const std::string& words = piece.node->content;
@@ -269,17 +287,6 @@ private:
 
     static bool sameLine(const Piece& one, const Piece& other) {
         return one.box.y < other.box.bottom() && other.box.y < one.box.bottom();
-    }
-
-    static bool anyBetween(const Piece& sign, const Piece& slot, const std::vector<const Piece*>& marks,
-                           const std::vector<const Piece*>& slots) {
-        const double left = std::min(sign.box.right(), slot.box.right());
-        const double right = std::max(sign.box.x, slot.box.x);
-        const auto between = [&](const Piece* piece) {
-            return piece != &sign && piece != &slot && sameLine(*piece, sign) && piece->box.right() > left &&
-                   piece->box.x < right;
-        };
-        return std::ranges::any_of(marks, between) || std::ranges::any_of(slots, between);
     }
 
     static double horizontalGap(const Rect& one, const Rect& other) {
@@ -292,10 +299,17 @@ private:
         return std::hypot(across, down);
     }
 
-    static double distance(const std::vector<Rect>& some, const std::vector<Rect>& others) {
+    /// The least distance between parts of the two. A picture is touched only where it is drawn, so two
+    /// whose boxes overlap may still lie apart, as interleaved stars do: boxes can't tell, and such a pair
+    /// is left out.
+    static double distance(const std::vector<Part>& some, const std::vector<Part>& others) {
         double least = std::numeric_limits<double>::infinity();
-        for (const Rect& one : some) {
-            for (const Rect& other : others) least = std::min(least, distance(one, other));
+        for (const Part& one : some) {
+            for (const Part& other : others) {
+                const bool interleaved = one.isPicture && other.isPicture &&
+                                         one.box.grown(-touching).intersects(other.box.grown(-touching));
+                if (!interleaved) least = std::min(least, distance(one.box, other.box));
+            }
         }
         return least;
     }

@@ -50,36 +50,47 @@ void addLesson(Tree& tree, const Lesson& lesson, int number) {
     }
 }
 
-void refuseBreaches(const std::vector<Lesson>& lessons) {
-    std::string refused;
-    for (const PageBreach& found : breachesOf(lessons)) {
-        if (refusedRules.contains(found.breach.rule)) refused += "\n  " + describe(found);
+void refuseBreaches(const std::vector<Lesson>& lessons, const std::set<Rule>& refused) {
+    std::string found;
+    for (const Measured& movie : measured(lessons)) {
+        for (const Breach& breach : movie.breaches) {
+            if (refused.contains(breach.rule)) found += "\n  " + describe(movie, breach);
+        }
     }
-    if (!refused.empty()) throw std::runtime_error("pages that break a rule of layout:" + refused);
+    if (!found.empty()) throw std::runtime_error("pages that break a rule of layout:" + found);
 }
 
 }  // namespace
 
-std::string describe(const PageBreach& found) {
-    return numbered("lesson ", found.lesson) + ", " + found.movie + ": " + nameOf(found.breach.rule) + ": " +
-           found.breach.detail;
+std::string describe(const Measured& movie, const Breach& breach) {
+    return (movie.lesson > 0 ? numbered("lesson ", movie.lesson) + ", " : "") + movie.movie + ": " +
+           nameOf(breach.rule) + ": " + breach.detail;
 }
 
-std::vector<PageBreach> breachesOf(const std::vector<Lesson>& lessons) {
-    std::vector<PageBreach> all;
+std::vector<Measured> measured(const std::vector<Lesson>& lessons) {
+    std::vector<Measured> all;
+    const auto measure = [&](int lesson, const std::string& movie, const Page& page, const Node& root) {
+        all.push_back({lesson, movie, breachesOf(page, root)});
+    };
+    // The movies that are no page have no board, and nothing that a trial touches.
+    const Page bare{.board = false};
+    measure(0, "Index", bare, startScreen(lessons));
+    for (const auto& [stem, movies] : {std::pair{"dui", cheerMovies()}, std::pair{"cuo", failMovies()}}) {
+        int number = 0;
+        for (const Node& root : movies) measure(0, numbered(stem, ++number), bare, root);
+    }
     int number = 0;
     for (const Lesson& lesson : lessons) {
         ++number;
-        for (const Activity& activity : activitiesOf(lesson)) {
-            for (Breach& breach : volume::breachesOf(activity.page, activity.root(lesson.theme)))
-                all.push_back({number, activity.movie, std::move(breach)});
-        }
+        measure(number, "caidan", bare, lessonMenu(lesson, number));
+        for (const Activity& activity : activitiesOf(lesson))
+            measure(number, activity.movie, activity.page, activity.root(lesson.theme));
     }
     return all;
 }
 
-Tree contentOf(const std::vector<Lesson>& lessons) {
-    refuseBreaches(lessons);
+Tree contentOf(const std::vector<Lesson>& lessons, const std::set<Rule>& refused) {
+    refuseBreaches(lessons, refused);
     Tree tree;
     addMovie(tree, "Index.json", startScreen(lessons));
     addShared(tree);

@@ -8,21 +8,22 @@
 
 namespace volume {
 
-/// A rule that one page of the volume breaks.
-struct PageBreach {
-    int lesson = 0;
+/// One movie of the volume, and the rules of layout that it breaks.
+struct Measured {
+    int lesson = 0;  ///< None for the start screen and the feedback.
     std::string movie;
-    Breach breach;
+    std::vector<Breach> breaches;
 };
 
 /// "lesson 16, game3: too small: ..."
-std::string describe(const PageBreach& found);
-/// Every breach on every page, in the order a child meets the pages.
-std::vector<PageBreach> breachesOf(const std::vector<Lesson>& lessons);
+std::string describe(const Measured& movie, const Breach& breach);
+/// Every movie: the start screen, the feedback, and each lesson's menu and pages in the order a child meets
+/// them.
+std::vector<Measured> measured(const std::vector<Lesson>& lessons);
 
 /// Every movie, picture and sound of the volume, where the player looks for it. Throws, naming each, if a
-/// page breaks one of the `refusedRules`.
-Tree contentOf(const std::vector<Lesson>& lessons);
+/// page breaks one of the `refused` rules.
+Tree contentOf(const std::vector<Lesson>& lessons, const std::set<Rule>& refused = refusedRules);
 
 /// The trials of every page, one file for each lesson, for the tests to play.
 Files movesOf(const std::vector<Lesson>& lessons);
