@@ -181,7 +181,7 @@ TEST(Checker, TheStarterVolumeKeepsTheRefusedRules) {
     EXPECT_EQ(movies.size(), 299U);
     for (const volume::Measured& movie : movies) {
         for (const volume::Breach& breach : movie.breaches) {
-            if (volume::refusedRules.contains(breach.rule)) ADD_FAILURE() << volume::describe(movie, breach);
+            if (volume::isRefused(movie, breach)) ADD_FAILURE() << volume::describe(movie, breach);
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -282,7 +283,7 @@ private:
     static bool isFigure(const Piece& piece) {
         const std::string& words = piece.node->content;
         return !words.empty() &&
-               std::ranges::all_of(words, [](char letter) { return std::isdigit(letter) != 0; });
+               std::ranges::all_of(words, [](unsigned char letter) { return std::isdigit(letter) != 0; });
     }
 
     static bool sameLine(const Piece& one, const Piece& other) {

@@ -20,9 +20,11 @@ enum class Rule {
     LineCrossing,   ///< A line that a solution draws passing through another picture or label.
 };
 
-/// The builder refuses a page that breaks one of these. It lists the breaches of the others but writes the
-/// page.
-inline const std::set<Rule> refusedRules{};
+/// The builder refuses a page that breaks one of these, unless the page is listed as unmended. It lists the
+/// breaches of the others but writes the page.
+inline const std::set<Rule> refusedRules{Rule::TooSmall,      Rule::Crowded,   Rule::AcrossBoard,
+                                         Rule::SymbolSpacing, Rule::OffScreen, Rule::UnderPanel,
+                                         Rule::LineCrossing};
 
 struct Breach {
     Rule rule;
@@ -33,8 +35,8 @@ struct Breach {
 std::string nameOf(Rule rule);
 
 /// The breaches of `root`, the finished page with its backdrop, sentence and buttons. Its things to touch are
-/// those with a role and those that the trials of `page` tap or drag; each is measured as it rests, before
-/// anything moves.
+/// those with a role and those that the trials of `page` tap or drag. Each child is measured on the frame
+/// where its parent rests, leaving its keys aside.
 std::vector<Breach> breachesOf(const Page& page, const Node& root);
 
 }  // namespace volume

@@ -54,13 +54,17 @@ void refuseBreaches(const std::vector<Lesson>& lessons, const std::set<Rule>& re
     std::string found;
     for (const Measured& movie : measured(lessons)) {
         for (const Breach& breach : movie.breaches) {
-            if (refused.contains(breach.rule)) found += "\n  " + describe(movie, breach);
+            if (isRefused(movie, breach, refused)) found += "\n  " + describe(movie, breach);
         }
     }
     if (!found.empty()) throw std::runtime_error("pages that break a rule of layout:" + found);
 }
 
 }  // namespace
+
+bool isRefused(const Measured& movie, const Breach& breach, const std::set<Rule>& refused) {
+    return refused.contains(breach.rule) && !unmended.contains({movie.lesson, movie.movie, breach.rule});
+}
 
 std::string describe(const Measured& movie, const Breach& breach) {
     return (movie.lesson > 0 ? numbered("lesson ", movie.lesson) + ", " : "") + movie.movie + ": " +

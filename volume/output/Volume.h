@@ -15,6 +15,20 @@ struct Measured {
     std::vector<Breach> breaches;
 };
 
+/// A page that broke a rule when the builder began to measure it. The builder lists its breaches of that
+/// rule, but writes it. Once it is mended, its line in Unmended.cpp goes.
+struct Unmended {
+    int lesson = 0;
+    std::string movie;
+    Rule rule;
+
+    friend auto operator<=>(const Unmended&, const Unmended&) = default;
+};
+extern const std::set<Unmended> unmended;
+
+/// Whether the builder refuses to write the volume for this breach.
+bool isRefused(const Measured& movie, const Breach& breach, const std::set<Rule>& refused = refusedRules);
+
 /// "lesson 16, game3: too small: ..."
 std::string describe(const Measured& movie, const Breach& breach);
 /// Every movie: the start screen, the feedback, and each lesson's menu and pages in the order a child meets
