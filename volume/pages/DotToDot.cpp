@@ -81,7 +81,7 @@ Moves addPaints(Page& page, const DotPicture& picture, const std::vector<Color>&
     for (const Color paint : paints) {
         const std::string name = numbered("btnC", static_cast<int>(pots.size()));
         looks.push_back(polygon(picture.corners, {.fill = lighter(paint, 0.35)}));
-        pots.emplace_back(paintPot(paint).named(name));
+        pots.emplace_back(paintPot(paint).named(name).as(Node::Role::Touchable));
         moves.push_back(tap(name));
     }
     page.add(flipbook(looks).named("mc").at(layout::work.centre()));

@@ -39,8 +39,7 @@ Node colourable(const std::vector<Color>& colors, Draw draw) {
     const auto look = [&](Color color) {
         return draw(Paint{.fill = color, .stroke = darker(colour::blue, 0.4)});
     };
-    return flipbook({look(colour::white), look(lighter(colors[0], 0.3)), look(lighter(colors[1], 0.3))})
-        .as(Node::Role::Region);
+    return flipbook({look(colour::white), look(lighter(colors[0], 0.3)), look(lighter(colors[1], 0.3))});
 }
 
 Node star(const Paint& paint) { return polygon(starCorners(66, 34), paint); }
@@ -135,7 +134,10 @@ Page iglooPage(const std::string& sentence, const std::vector<int>& numbers) {
 
             const int number = numbers.at(index);
             const std::string name = numbered("btn", index++);
-            page.add(block.with(pairedDots(number, 32).asClip()).named(name).at(top + middle));
+            page.add(block.with(pairedDots(number, 32).asClip())
+                         .named(name)
+                         .as(Node::Role::Region)
+                         .at(top + middle));
             colouring.at(number % 2).push_back(name);
         }
     }
@@ -190,7 +192,7 @@ Page ringAndDecidePage(const std::string& sentence, const Things& things) {
         return row(
             {paritySign(remainder, 48), clip({box({160, 160}, vacant)}).named(numbered("Area", remainder))});
     };
-    const Node token = clip({star(solid(colour::orange))}).named("Btn0");
+    const Node token = clip({star(solid(colour::orange))}).named("Btn0").as(Node::Role::Touchable);
 
     Page page{.sentence = sentence};
     page.place(column(
@@ -248,7 +250,9 @@ Page partnersPage(const std::string& sentence, const std::vector<Things>& groups
         questions.push_back(column({pen.asClip().named(numbered("area", index)),
                                     tickBox().named(numbered("mc", static_cast<int>(indexes.size())))},
                                    24));
-        partners.insert(partners.begin(), clip({emoji(things.glyph, size)}).named(numbered("Btn", index)));
+        partners.insert(
+            partners.begin(),
+            clip({emoji(things.glyph, size)}).named(numbered("Btn", index)).as(Node::Role::Touchable));
         indexes.push_back(index);
     }
 
@@ -300,6 +304,7 @@ Page iceFloesPage(const std::string& sentence, const std::string& oddHopper, con
             const std::string name = numbered(way.floePrefix, k);
             page.add(floe(column({label(std::to_string(number), 60), pairedDots(number, 22)}, 0))
                          .named(name)
+                         .as(Node::Role::Touchable)
                          .at(way.place(k + 1)));
             moves.push_back(tap(name));
         }

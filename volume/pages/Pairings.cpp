@@ -83,7 +83,9 @@ Page looseCardsPage(const std::string& sentence, const Figure& figure, const std
     }
     std::vector<Figure> cards;
     for (const int number : numbers)
-        cards.emplace_back(numberPiece(number).named(numbered("a", static_cast<int>(cards.size()) + 1)));
+        cards.emplace_back(numberPiece(number)
+                               .named(numbered("a", static_cast<int>(cards.size()) + 1))
+                               .as(Node::Role::Touchable));
     page.place(inTray(row(cards, 30)), layout::tray);
 
     page.cheers(moves);
@@ -123,7 +125,8 @@ Page divingPage(const std::string& sentence, const std::vector<std::string>& sum
     for (const int answer : answers) {
         const Node duck = clip({emoji("🦆", 150), cardFace(answer).scaled(0.8).at({20, 36})})
                               .ofClass(numbered("mc", answer));
-        ducks.emplace_back(duck.named(numbered("a", static_cast<int>(ducks.size()) + 1)));
+        ducks.emplace_back(
+            duck.named(numbered("a", static_cast<int>(ducks.size()) + 1)).as(Node::Role::Touchable));
     }
     page.place(column({grid(ponds, 3, {90, 24}), row(ducks, 80)}, 40));
 
@@ -149,8 +152,8 @@ Page columnsOfNinePage(const std::string& sentence) {
         bonds.push_back(column({nine, place(numbered("d", k), colour::blue), label("+", 48),
                                 place(numbered("c", k), colour::orange)},
                                6));
-        cards[0].emplace_back(numberPiece(k).named(numbered("b", k)));
-        cards[1].emplace_back(numberPiece(k).named(numbered("b", count + k)));
+        cards[0].emplace_back(numberPiece(k).named(numbered("b", k)).as(Node::Role::Touchable));
+        cards[1].emplace_back(numberPiece(k).named(numbered("b", count + k)).as(Node::Role::Touchable));
 
         const auto lay = [&](int upper, int lower, int column) {
             return Moves{drag(numbered("b", upper), numbered("d", column)),

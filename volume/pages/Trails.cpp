@@ -79,7 +79,7 @@ Page railwayPage(const std::string& sentence, const std::vector<std::string>& st
         const Node house =
             clip({polygon({{-104, 24}, {104, 24}, {0, -24}}, solid(colour::red)).at({0, -70}),
                   box({180, 96}, {.fill = colour::cream, .stroke = colour::brown}, 8), sum.face.asClip()});
-        page.add(house.named(numbered("btn", index)).at(places.at(index)));
+        page.add(house.named(numbered("btn", index)).as(Node::Role::Touchable).at(places.at(index)));
         moves.push_back(tap(numbered("btn", index)));
     }
     page.cheers(moves);
