@@ -74,6 +74,8 @@ TEST(Checker, RefusesEachFaultOfLayout) {
         {"a dot-to-dot point under 40",
          pageOf({volume::disc(36, volume::solid(0)).named("dot1").as(Role::Point).at(middle)}),
          Rule::TooSmall, "dot1"},
+        {"a card made small by the clip that holds it",
+         pageOf({volume::clip({card("btn", {})}).scaled(0.5).at(middle)}), Rule::TooSmall, "btn (46 by 46"},
         {"a small thing that only the moves tap",
          tapping(volume::clip({plate({40, 40})}).named("tapped").at(middle)), Rule::TooSmall, "tapped"},
         {"two cards too near to tell apart",
