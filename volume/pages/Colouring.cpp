@@ -31,12 +31,14 @@ Node balloon(Color color, double width) {
 Node balloonToColour(const std::string& name, double width) {
     return flipbook({balloon(colour::white, width), balloon(lighter(redAndBlue[0], 0.2), width),
                      balloon(lighter(redAndBlue[1], 0.2), width)})
-        .named(name);
+        .named(name)
+        .as(Node::Role::Touchable);
 }
 
 /// The player tints the whole of a bead, so its ring is a thing apart.
 Figure bead(const std::string& name, Color ring, double size, Color color = colour::white) {
-    return Figure(disc(size, {.fill = ring})).add(clip({disc(size - 12, {.fill = color})}).named(name));
+    return Figure(disc(size, {.fill = ring}))
+        .add(clip({disc(size - 12, {.fill = color})}).named(name).as(Node::Role::Touchable));
 }
 
 /// Two places where cards may lie, on pages that have no areas.
@@ -235,7 +237,7 @@ Page freeMarkingPage(const std::string& sentence, const std::string& glyph, cons
         std::vector<Figure> things;
         for (int k = 0; k < total; ++k) {
             const std::string name = numbered("btn", line * total + k);
-            things.emplace_back(flipbook({thing, thing.faded(0.35)}).named(name));
+            things.emplace_back(flipbook({thing, thing.faded(0.35)}).named(name).as(Node::Role::Touchable));
             if (k < 3 + line) marking.push_back(tap(name));
         }
         rows.push_back(row({penned(row(things)), roomForCards(total)}, 60));

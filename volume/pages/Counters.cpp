@@ -13,7 +13,9 @@ Figure heap(const Things& things, const std::string& prefix, int first, Arrangem
     std::vector<Figure> loose;
     loose.reserve(things.count);
     for (int k = 0; k < things.count; ++k) {
-        loose.emplace_back(clip({emoji(things.glyph, arrangement.size)}).named(numbered(prefix, first + k)));
+        loose.emplace_back(clip({emoji(things.glyph, arrangement.size)})
+                               .named(numbered(prefix, first + k))
+                               .as(Node::Role::Touchable));
     }
     return grid(loose, arrangement.perRow, {8, 8});
 }
@@ -86,7 +88,8 @@ Page countingPage(const std::string& sentence, const std::vector<Things>& groups
     std::vector<Figure> sources;
     for (const std::string& glyph : markers) {
         const std::string name = numbered("Btn", static_cast<int>(sources.size()));
-        sources.push_back(inTray(clip({emoji(glyph, 84)}).ofClass(name).named(name)));
+        sources.push_back(
+            inTray(clip({emoji(glyph, 84)}).ofClass(name).named(name).as(Node::Role::Touchable)));
     }
     Page page = cardPage({.sentence = sentence,
                           .figure = row({column(sources, 30), sheet(questions, 3)}, sources.empty() ? 0 : 40),
@@ -178,7 +181,8 @@ Figure showingPairs(const std::vector<int>& firsts, int total, const std::string
 
     int index = 0;
     const auto part = [&](int number, Color color) {
-        const Figure shown = penned(flipbook(looks).named(numbered(jumpPrefix, index++)), color);
+        const Figure shown =
+            penned(flipbook(looks).named(numbered(jumpPrefix, index++)).as(Node::Role::Touchable), color);
         return column({shown, blank(number)}, 8);
     };
     std::vector<Figure> pairs;

@@ -26,7 +26,11 @@ Node crayonButton(const std::vector<Color>& colors, bool chosen) {
 Moves addGateCrayon(Page& page, Point place, const std::vector<Color>& colors) {
     const Node looks = flipbook({crayonButton(colors, false), crayonButton(colors, true)});
     // The player makes a clip of this class look pressed while the pointer is down on it.
-    page.add(clip({looks.named("bg")}).ofClass("btn_Color0_2").named("color0").at(place));
+    page.add(clip({looks.named("bg")})
+                 .ofClass("btn_Color0_2")
+                 .named("color0")
+                 .as(Node::Role::Touchable)
+                 .at(place));
     page.add(wandering(emoji("👉", 96), 24, 30).untouchable().at(place - Point{150, 0}));
     return {tap("color0")};
 }
@@ -35,7 +39,8 @@ Figure palette(const std::vector<Color>& colors, const std::string& prefix) {
     std::vector<Figure> buttons;
     for (const Color color : colors) {
         const Node button = flipbook({crayonButton({color}, false), crayonButton({color}, true)});
-        buttons.emplace_back(button.named(numbered(prefix, static_cast<int>(buttons.size()))));
+        buttons.emplace_back(
+            button.named(numbered(prefix, static_cast<int>(buttons.size()))).as(Node::Role::Touchable));
     }
     return row(buttons, 24);
 }

@@ -138,7 +138,10 @@ Page iglooPage(const std::string& sentence, const std::vector<int>& numbers) {
 
             const int number = numbers.at(index);
             const std::string name = numbered("btn", index++);
-            page.add(block.with(pairedDots(number, 32).asClip()).named(name).at(top + middle));
+            page.add(block.with(pairedDots(number, 32).asClip())
+                         .named(name)
+                         .as(Node::Role::Region)
+                         .at(top + middle));
             colouring.at(number % 2).push_back(name);
         }
     }
@@ -195,7 +198,7 @@ Page ringAndDecidePage(const std::string& sentence, const Things& things) {
         return row(
             {paritySign(remainder, 48), clip({box({160, 160}, vacant)}).named(numbered("Area", remainder))});
     };
-    const Node token = clip({star(solid(colour::orange))}).named("Btn0");
+    const Node token = clip({star(solid(colour::orange))}).named("Btn0").as(Node::Role::Touchable);
 
     Page page{.sentence = sentence};
     page.place(column({grid(pairsToRing(rings, 0, things, 180, gap), 3, {gap, gap}),
@@ -258,7 +261,7 @@ Page partnersPage(const std::string& sentence, const std::vector<Things>& groups
         // A partner keeps its plate, so that a group shows the one that joined it.
         const Node partner =
             clip({disc(size, {.fill = lighter(colour::orange, 0.5)}), emoji(things.glyph, 0.85 * size)});
-        partners.insert(partners.begin(), partner.named(numbered("Btn", index)));
+        partners.insert(partners.begin(), partner.named(numbered("Btn", index)).as(Node::Role::Touchable));
         indexes.push_back(index);
     }
 
@@ -312,6 +315,7 @@ Page iceFloesPage(const std::string& sentence, const std::string& oddHopper, con
             const std::string name = numbered(way.floePrefix, k);
             page.add(floe(column({label(std::to_string(number), 60), pairedDots(number, 22)}, 0))
                          .named(name)
+                         .as(Node::Role::Touchable)
                          .at(way.place(k + 1)));
             moves.push_back(tap(name));
         }

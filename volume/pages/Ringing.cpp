@@ -22,7 +22,8 @@ Node Rings::item(int index, const Figure& face, bool wanted) {
     return clip({plate, face.asClip(),
                  box(size, pen(colour::red, 10), radius).during(ringedFrame_, ringedFrame_)})
         .lasting(2, {1})
-        .named(name);
+        .named(name)
+        .as(Node::Role::Touchable);
 }
 
 std::vector<Moves> Rings::nearMisses() const {
