@@ -51,7 +51,7 @@ std::vector<Page> games() {
     const Arrangement block{.size = 72, .perRow = 3};
     const Arrangement small{.size = 72};
     const auto withBond = [](const Things& first, const Things& second) {
-        return column({takingEitherAway(first, second),
+        return column({takingEachAway(first, second, 80),
                        bond(blank(first.count + second.count), blank(first.count), blank(second.count))},
                       24);
     };
