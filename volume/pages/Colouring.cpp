@@ -39,24 +39,20 @@ Figure bead(const std::string& name, Color ring, double size, Color color = colo
     return Figure(disc(size, {.fill = ring})).add(clip({disc(size - 12, {.fill = color})}).named(name));
 }
 
-// Where cards may lie on pages that have no areas: a mat like the tray, wider than a card, so that it reads
-// as a place to put one down and not as a box that it would jump into.
-constexpr Size matSize{128, 104};
-constexpr double matGap = 12;
-
+/// Two places where cards may lie, on pages that have no areas: mats like the tray, as a dashed box would
+/// promise that a card jumps into it.
 Figure roomForCards(int total) {
-    const Figure mat = inTray(space({matSize.width - 28, matSize.height - 28}));
-    return row({mat, label("+"), mat, label("= " + std::to_string(total))}, matGap);
+    const Figure place = inTray(space({72, 72}));
+    return row({place, label("+"), place, label("= " + std::to_string(total))}, 4);
 }
 
 /// Lays the cards `first` and `total - first` on the room for cards that ends the first row of `figure`.
 Moves layingFirstRow(const Figure& figure, const Figure& firstRow, const Cards& cards, int first, int total) {
     const double width = roomForCards(total).size.width;
-    const Point left = layout::work.centre() + Point{firstRow.size.width / 2 - width + matSize.width / 2,
+    const Point left = layout::work.centre() + Point{firstRow.size.width / 2 - width + 50,
                                                      (firstRow.size.height - figure.size.height) / 2};
-    const double apart = matSize.width + 2 * matGap + label("+").size.width;
     return {drag(numbered(cards.prefix, first - 1), left),
-            drag(numbered(cards.prefix, total - first - 1), left + Point{apart, 0})};
+            drag(numbered(cards.prefix, total - first - 1), left + Point{159, 0})};
 }
 
 CardTable cardsBesideCrayons(Page& page, const std::vector<Blank>& blanks, Cards cards) {
@@ -67,6 +63,7 @@ CardTable cardsBesideCrayons(Page& page, const std::vector<Blank>& blanks, Cards
 Figure clueRow(RowsOfSix::Clue clue, int leading, const std::vector<Figure>& balloons) {
     const Figure front = row({balloons.begin(), balloons.begin() + leading});
     std::vector<Figure> rest(balloons.begin() + leading, balloons.end());
+    const std::string takeAway = numbered("6 - ", 6 - leading) + " = ";
     if (clue == RowsOfSix::Clue::Crayons) {
         return row({penned(row({crayon(redAndBlue[1], 110), front}), redAndBlue[1]), label("+"),
                     penned(row({crayon(redAndBlue[0], 110), row(rest)}), redAndBlue[0]), label("="),
@@ -74,7 +71,6 @@ Figure clueRow(RowsOfSix::Clue clue, int leading, const std::vector<Figure>& bal
     }
     if (clue == RowsOfSix::Clue::Crosses) {
         for (Figure& popped : rest) popped.add(crossedOut(box({80, 80}, {})).untouchable());
-        const std::string takeAway = numbered("6 - ", 6 - leading) + " = ";
         return row(
             {front, row(rest), space({60, 0}), numberSentence(takeAway + numbered("[", leading) + "]")});
     }
