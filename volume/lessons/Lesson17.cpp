@@ -53,7 +53,7 @@ std::vector<Page> games() {
     };
     const auto quick = [](int first, int second) {
         return row({label(std::to_string(first) + numbered("+", second) + "=", 54), blank(first + second)},
-                   0);
+                   16);
     };
     const auto turned = [&](const Things& first, const Things& second) {
         return column({penPerKind(first, second, 56), bothWays(first.count, second.count)});
