@@ -12,9 +12,10 @@ namespace {
 
 const std::vector<Color> redAndBlue{colour::red, colour::blue};
 
-// Where the cards and the crayons share the tray.
-constexpr Rect cardsInTray{160, layout::tray.y, 1080, layout::tray.height};
-constexpr Rect crayonsInTray{1240, layout::tray.y, 260, layout::tray.height};
+// Where the cards and the crayons share the tray: ten cards, then two crayons well clear of the restart
+// button.
+constexpr Rect cardsInTray{146, layout::tray.y, 1078, layout::tray.height};
+constexpr Rect crayonsInTray{1226, layout::tray.y, 260, layout::tray.height};
 
 Node balloon(Color color, double width) {
     const Paint skin{
