@@ -145,13 +145,21 @@ Page waysToSixPage(const std::string& sentence, const std::string& glyph, const 
 Page feedingPage(const std::string& sentence, const std::vector<Pond>& ponds, const Things& food,
                  const Cards& cards) {
     const Node water = box({400, 380}, {.fill = lighter(colour::blue, 0.65), .stroke = colour::blue}, 110);
-    const auto animalsIn = [](const Pond& pond) {
-        return mixedGroup({pond.first, pond.second}, {.size = 150, .perRow = 2});
+    // Each kind on a lily pad of its own, so that a kind of which there are none shows as an empty pad.
+    constexpr Size pad{150, 340};
+    constexpr double padGap = 24;
+    const Arrangement inColumn{.size = 100, .perRow = 1};
+    const auto animalsIn = [&](const Pond& pond) {
+        return row({padded(group(pond.first, inColumn), pad), padded(group(pond.second, inColumn), pad)},
+                   padGap);
     };
+    const Node lily =
+        box(pad, {.fill = lighter(colour::green, 0.7), .stroke = lighter(colour::green, 0.3)}, 60);
+    const Figure pads = row({lily, lily}, padGap);
     std::vector<Figure> questions;
     for (const Pond& pond : ponds) {
         const std::string name = numbered("areapan", static_cast<int>(questions.size()));
-        questions.push_back(column({Figure(water).add(animalsIn(pond)).asClip().named(name),
+        questions.push_back(column({Figure(water).add(pads).add(animalsIn(pond)).asClip().named(name),
                                     padded(numberSentence(pond.terms), blank(0).size)}));
     }
 
