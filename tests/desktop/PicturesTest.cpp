@@ -5,6 +5,8 @@
 #include <fstream>
 
 #include "desktop/Bitmap.h"
+#include "movie/Assets.h"
+#include "movie/ContentTree.h"
 #include "support/Fixture.h"
 
 namespace tests {
@@ -30,7 +32,7 @@ std::string multiplyingUses() {
 class Pictures : public testing::Test {
 protected:
     std::shared_ptr<const stage::Picture> open(const std::string& name) {
-        return pictures_.open(content.root() / name);
+        return pictures_.open(*movie::openExisting(tree_, name));
     }
 
     std::shared_ptr<const stage::Picture> openFileOf(const std::string& bytes) {
@@ -43,6 +45,7 @@ protected:
 
 private:
     desktop::Pictures pictures_;
+    movie::ContentTree tree_{content.root(), pictures_};
     int files_ = 0;
 };
 
@@ -63,6 +66,21 @@ TEST_F(Pictures, KnowTheirSizeAndWhereTheyAreDrawn) {
     desktop::Bitmap(700, 500).savePng(content.root() / "photo.png");
     EXPECT_EQ(open("photo.png")->size(), (Size{700, 500}));
     EXPECT_TRUE(open("photo.png")->isDrawnAt({1, 1}));
+}
+
+TEST_F(Pictures, AreReadAgainOnceWritten) {
+    const auto page = content.root() / "page.svg";
+    const auto write = [&](const std::string& x) {
+        std::ofstream(page) << svg(R"(<rect width="20" height="20" x=")" + x + R"("/>)");
+    };
+    write("00");
+    EXPECT_TRUE(open("page.svg")->isDrawnAt({0.25, 0.5}));
+
+    // Of the same size, and as if written a second later even on a coarse clock.
+    const auto written = std::filesystem::last_write_time(page);
+    write("20");
+    std::filesystem::last_write_time(page, written + std::chrono::seconds(1));
+    EXPECT_FALSE(open("page.svg")->isDrawnAt({0.25, 0.5}));
 }
 
 TEST_F(Pictures, MayUseWhatDrawingProgramsWrite) {
@@ -108,7 +126,7 @@ TEST_F(Pictures, AreRefusedWithTheReason) {
         EXPECT_THAT(([this, &bytes = file] { openFileOf(bytes); }), refusal(reason)) << file.substr(0, 200);
     }
     EXPECT_THAT([&] { open("absent.svg"); }, refusal("missing"));
-    EXPECT_THAT([&] { open("."); }, refusal("missing"));
+    EXPECT_THAT([&] { open("."); }, refusal("not an ordinary file"));
 }
 
 }  // namespace
