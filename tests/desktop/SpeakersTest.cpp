@@ -161,7 +161,8 @@ TEST_F(Speakers, RefuseABadFileWithOneErrorLineThatNamesItInTheTree) {
     };
     for (const auto& [file, fault] : faults) {
         for (const Kind kind : {Kind::Narration, Kind::Effect}) {
-            EXPECT_THAT([&] { play(file, kind); }, ThrowsMessage<stage::ContentError>(StrEq(fault)));
+            EXPECT_THAT(([&, &name = file] { play(name, kind); }),
+                        ThrowsMessage<stage::ContentError>(StrEq(fault)));
         }
         diagnostics.str("");
         // As a lesson's code names it, and as a movie of another folder does.
