@@ -40,7 +40,10 @@ public:
         }
     }
 
-    std::optional<fs::path> locate(const std::string& path) const override { return tree_.locate(path); }
+    std::optional<std::string> nameOf(const std::string& path) const override { return tree_.nameOf(path); }
+    std::unique_ptr<const stage::File> open(const std::string& path) const override {
+        return tree_.open(path);
+    }
 
 private:
     desktop::Pictures pictures_{LUMERIND_DECODER, std::cerr};
@@ -50,7 +53,7 @@ private:
 
 class Silence final : public stage::Audio {
 public:
-    std::optional<Voice> play(const fs::path& /*file*/, Kind /*kind*/) override { return std::nullopt; }
+    std::optional<Voice> play(const stage::File& /*file*/, Kind /*kind*/) override { return std::nullopt; }
     void stop(Voice /*voice*/) override {}
     std::vector<Voice> takeFinished() override { return {}; }
 };

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "stage/Catalogue.h"
 #include "stage/Clip.h"
-#include "stage/Movie.h"
 
 namespace Codes {
 
@@ -10,11 +10,13 @@ class wrong final : public stage::Clip {
     static constexpr int lastFrame = 82;
 
     void onFrame(int frame) override {
-        // In any other movie it could be a clip that an activity holds on to.
-        if (frame != lastFrame || movie().path.find("Shared/Swfs/") == std::string::npos) return;
+        if (frame != lastFrame) return;
         stop();
         if (parent()) parent()->removeChild(*this);
     }
 };
+
+/// Binds `wrong` in the feedback movies alone: in any other it could be a clip that an activity holds on to.
+void bindWrong(stage::Catalogue& catalogue);
 
 }  // namespace Codes

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "Lumerind/Base.h"
 #include "Lumerind/Events.h"
 #include "stage/Stage.h"
 #include "stage/Trace.h"
@@ -18,11 +19,9 @@ constexpr const char* sdIntroDir = "Sounds/";
 constexpr int duiCount = 4;
 constexpr int cuoCount = 2;
 
-std::vector<std::string> numberedMovies(const std::string& stem, int count) {
+std::vector<std::string> numbered(const std::string& stem, int count, const std::string& suffix = {}) {
     std::vector<std::string> paths;
-    for (int number = 1; number <= count; ++number) {
-        paths.push_back(stem + std::to_string(number) + stage::movieExtension);
-    }
+    for (int number = 1; number <= count; ++number) paths.push_back(stem + std::to_string(number) + suffix);
     return paths;
 }
 
@@ -101,8 +100,15 @@ void Common::LoadGameOrTanmi(const std::string& url, Clip& sender) {
 }
 
 void Common::InitCheerOrFail() {
-    duiNames = numberedMovies(std::string(duiDir) + "dui", duiCount);
-    cuoNames = numberedMovies(std::string(cuoDir) + "cuo", cuoCount);
+    duiNames = numbered(std::string(duiDir) + "dui", duiCount, stage::movieExtension);
+    cuoNames = numbered(std::string(cuoDir) + "cuo", cuoCount, stage::movieExtension);
+}
+
+std::vector<std::string> feedbackMovies() {
+    const std::string folder = "Volume" + std::to_string(crtVolume) + "/Shared/Swfs/";
+    std::vector<std::string> movies = numbered(folder + "dui", duiCount);
+    for (std::string& movie : numbered(folder + "cuo", cuoCount)) movies.push_back(std::move(movie));
+    return movies;
 }
 
 void Common::ShowCheer(bool right, Clip& container, Clip* btnCheck) {

@@ -124,6 +124,9 @@ private:
     stage::Channel channel;
 };
 
+/// The cheers and the fails, from the content root and without the movie extension.
+std::vector<std::string> feedbackMovies();
+
 /// The `count` children of `parent` named `prefix` and a number, counting from `first`.
 std::vector<Clip*> numberedChildren(const Clip& parent, std::string_view prefix, int count, int first = 0);
 

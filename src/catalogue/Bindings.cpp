@@ -13,7 +13,7 @@ stage::Catalogue bindings() {
 
     Catalogue all;
     all.bindMovie(Codes::Index::movieName, Catalogue::makerOf<Codes::Index>());
-    all.bindClass("wrong", Catalogue::makerOf<Codes::wrong>());
+    Codes::bindWrong(all);
     games::bindGames(all);
     practice::bindPractices(all);
     explore::bindScenarios(all);

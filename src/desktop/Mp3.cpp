@@ -2,33 +2,16 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
 #include <optional>
 #include <string_view>
-
-#include "stage/Platform.h"
 
 namespace desktop {
 namespace {
 
 using stage::ContentError;
 
-constexpr std::uintmax_t mostMebibytes = 16;
+constexpr std::size_t mostMebibytes = 16;
 constexpr std::size_t frameHeaderBytes = 4;
-
-std::string contentsOf(const std::filesystem::path& file) {
-    std::error_code failure;
-    const std::uintmax_t size = std::filesystem::file_size(file, failure);
-    if (failure) throw ContentError("the sound is not a regular file");
-    if (size > mostMebibytes << 20) {
-        throw ContentError("the sound is larger than " + std::to_string(mostMebibytes) + " MiB");
-    }
-    std::string bytes(size, '\0');
-    if (!std::ifstream(file, std::ios::binary).read(bytes.data(), std::ssize(bytes))) {
-        throw ContentError("the sound cannot be read");
-    }
-    return bytes;
-}
 
 unsigned byteAt(std::string_view bytes, std::size_t index) {
     return static_cast<unsigned char>(bytes[index]);
@@ -84,8 +67,8 @@ std::optional<Frame> frameAt(std::string_view bytes) {
 
 }  // namespace
 
-Mp3 readMp3(const std::filesystem::path& file) {
-    const std::string contents = contentsOf(file);
+Mp3 readMp3(const stage::File& file) {
+    const std::string contents = file.read(mostMebibytes << 20);
     Mp3 mp3;
     std::string_view rest = contents;
     for (skipTags(rest); rest.size() >= frameHeaderBytes && !isClosingTag(rest); skipTags(rest)) {

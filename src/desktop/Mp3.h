@@ -1,8 +1,9 @@
 #pragma once
 
 #include <chrono>
-#include <filesystem>
 #include <string>
+
+#include "stage/Platform.h"
 
 namespace desktop {
 
@@ -14,6 +15,6 @@ struct Mp3 {
 };
 
 /// Throws `ContentError` for a file that is unreadable, too large, damaged or no MP3.
-Mp3 readMp3(const std::filesystem::path& file);
+Mp3 readMp3(const stage::File& file);
 
 }  // namespace desktop

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <filesystem>
+#include <cstdint>
 #include <memory>
+#include <string>
 #include <tuple>
 
 #include "desktop/Cache.h"
@@ -20,11 +21,11 @@ public:
         : decoder_(std::move(decoder), diagnostics) {}
 
     /// The message of a refusal says what is wrong, and leaves it to the caller to name the file.
-    std::shared_ptr<const stage::Picture> open(const std::filesystem::path& file) override;
+    std::shared_ptr<const stage::Picture> open(const stage::File& file) override;
 
 private:
-    /// The path, size and time of a file.
-    using Version = std::tuple<std::string, std::uintmax_t, std::filesystem::file_time_type>;
+    /// The name, size and version of a file, so that one that has been written since is read again.
+    using Version = std::tuple<std::string, std::uintmax_t, std::int64_t>;
 
     Decoder decoder_;
     Cache<Version, PictureFile> cache_{4 * megabyte};

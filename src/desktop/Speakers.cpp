@@ -101,18 +101,11 @@ bool Speakers::switchOn() {
     return device_->isOpen;
 }
 
-std::optional<Speakers::Voice> Speakers::play(const std::filesystem::path& file, Kind kind) {
-    std::error_code unreachable;
-    if (!exists(file, unreachable) || refused_.contains(file) || !switchOn()) return std::nullopt;
+std::optional<Speakers::Voice> Speakers::play(const stage::File& file, Kind kind) {
+    if (!switchOn()) return std::nullopt;
     // A sound that has ended must be known as such before another takes its place.
     collectFinished();
-    try {
-        return kind == Kind::Narration ? playNarration(file) : playEffect(file);
-    } catch (const ContentError& error) {
-        refused_.insert(file);
-        diagnostics_ << "error: " << file.string() << ": " << error.what() << '\n';
-        return std::nullopt;
-    }
+    return kind == Kind::Narration ? playNarration(file) : playEffect(file);
 }
 
 void Speakers::stop(Voice voice) {
@@ -129,7 +122,7 @@ std::vector<Speakers::Voice> Speakers::takeFinished() {
     return std::exchange(finished_, {});
 }
 
-Speakers::Voice Speakers::playNarration(const std::filesystem::path& file) {
+Speakers::Voice Speakers::playNarration(const stage::File& file) {
     narration_.reset();
     auto narration = std::make_unique<Narration>(++lastVoice_, readMp3(file));
     if (!narration->music || Mix_PlayMusic(narration->music.get(), 0) != 0) throw undecodable();
@@ -137,8 +130,8 @@ Speakers::Voice Speakers::playNarration(const std::filesystem::path& file) {
     return narration_->voice;
 }
 
-std::optional<Speakers::Voice> Speakers::playEffect(const std::filesystem::path& file) {
-    auto samples = decoded_.get(file, [&] { return std::make_shared<Samples>(readMp3(file)); });
+std::optional<Speakers::Voice> Speakers::playEffect(const stage::File& file) {
+    auto samples = decoded_.get(file.name(), [&] { return std::make_shared<Samples>(readMp3(file)); });
     decoded_.trim();
 
     // The mixer's own choice could fall on a channel whose end has not been collected yet.

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <filesystem>
 #include <iosfwd>
 #include <memory>
 #include <optional>
-#include <set>
+#include <string>
 #include <vector>
 
 #include "desktop/Cache.h"
@@ -13,8 +12,6 @@
 namespace desktop {
 
 /// Plays MP3 files on the default audio device. There is one at a time.
-///
-/// A missing file is only silent. Any other that cannot be played costs one error line, the first time.
 class Speakers final : public stage::Audio {
 public:
     explicit Speakers(std::ostream& diagnostics);
@@ -26,7 +23,7 @@ public:
     /// so, once, and the result is false.
     bool switchOn();
 
-    std::optional<Voice> play(const std::filesystem::path& file, Kind kind) override;
+    std::optional<Voice> play(const stage::File& file, Kind kind) override;
     void stop(Voice voice) override;
     std::vector<Voice> takeFinished() override;
 
@@ -40,16 +37,15 @@ private:
         std::shared_ptr<const Samples> samples;
     };
 
-    Voice playNarration(const std::filesystem::path& file);
-    std::optional<Voice> playEffect(const std::filesystem::path& file);
+    Voice playNarration(const stage::File& file);
+    std::optional<Voice> playEffect(const stage::File& file);
     void collectFinished();
 
     std::ostream& diagnostics_;
     std::unique_ptr<Device> device_;  ///< Null until switched on.
     std::unique_ptr<Narration> narration_;
     std::vector<Effect> effects_;
-    Cache<std::filesystem::path, Samples> decoded_{4 * megabyte};
-    std::set<std::filesystem::path> refused_;
+    Cache<std::string, Samples> decoded_{4 * megabyte};  ///< By name in the content tree.
     std::vector<Voice> finished_;
     Voice lastVoice_ = 0;
 };

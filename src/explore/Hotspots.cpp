@@ -43,7 +43,7 @@ Action lesson09(Activity& page) {
     return [=] { setJoined(false); };
 }
 
-/// The class of lesson 10's `b1`.
+/// The class of `b1` in lesson 10's first exploration.
 class 元件7_1 final : public Clip {
     void onFrame(int frame) override {
         if (frame == 1 || frame == 258 || frame == 302) stop();
@@ -182,7 +182,8 @@ void bindHotspotExplorations(stage::Catalogue& catalogue) {
     };
     for (const auto& [lesson, variant] : variants)
         bind(catalogue, lesson, Lumerind::Common::lbTanMi1, variant);
-    catalogue.bindClass("元件7_1", stage::Catalogue::makerOf<元件7_1>());
+    catalogue.bindClassIn(Lumerind::lessonMovie(10, Lumerind::movieNameOf(Lumerind::Common::lbTanMi1)),
+                          "元件7_1", stage::Catalogue::makerOf<元件7_1>());
 }
 
 }  // namespace explore

@@ -17,20 +17,20 @@ public:
     Assets(const stage::Content& content, stage::PictureSource& source, std::filesystem::path folder)
         : content_(content), source_(source), folder_(std::move(folder)) {}
 
-    /// The file that `path` names, which need not exist.
-    const std::filesystem::path& file(const Value& path);
+    /// The name in the content tree of the file that `path` leads to, which need not exist.
+    const std::string& file(const Value& path);
     std::shared_ptr<const stage::Picture> picture(const Value& path);
 
 private:
     const stage::Content& content_;
     stage::PictureSource& source_;
     std::filesystem::path folder_;
-    std::map<std::string, std::filesystem::path> files_;
-    std::map<std::filesystem::path, std::shared_ptr<const stage::Picture>> pictures_;
+    std::map<std::string, std::string> files_;
+    std::map<std::string, std::shared_ptr<const stage::Picture>> pictures_;
     double pixels_ = 0;
 };
 
-/// Throws `ContentError` unless `file` is safe to open: a pipe or a device could keep the player waiting.
-void requireOrdinaryFile(const std::filesystem::path& file);
+/// As `Content::open`, and throws `ContentError` for a file that is missing, too.
+std::unique_ptr<const stage::File> openExisting(const stage::Content& content, const std::string& path);
 
 }  // namespace movie

@@ -1,8 +1,14 @@
 #include "movie/ContentTree.h"
 
+#include <fcntl.h>
+#include <linux/openat2.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <deque>
-#include <fstream>
 
 #include "movie/Assets.h"
 #include "movie/Reader.h"
@@ -12,6 +18,7 @@ namespace movie {
 namespace {
 
 namespace fs = std::filesystem;
+using stage::ContentError;
 
 /// Where `path` leads from `place`, which has no links in it. None if the links go round in a circle.
 /// Unlike `fs::weakly_canonical`, this also follows a link whose target is missing.
@@ -43,34 +50,94 @@ bool isWithin(const fs::path& path, const fs::path& folder) {
     return std::mismatch(folder.begin(), folder.end(), path.begin(), path.end()).first == folder.end();
 }
 
-std::string contentsOf(const fs::path& file) {
-    requireOrdinaryFile(file);
-    std::error_code error;
-    const auto size = fs::file_size(file, error);
-    if (!error && size > limits::fileBytes) {
-        throw stage::ContentError("the file is larger than " + std::to_string(limits::fileBytes) + " bytes");
-    }
-    std::string contents(error ? 0 : size, '\0');
-    std::ifstream in(file, std::ios::binary);
-    if (error || !in.read(contents.data(), std::ssize(contents))) {
-        throw stage::ContentError("the file cannot be read");
-    }
-    return contents;
+/// How the tree names the file at `path`.
+std::string nameIn(const std::string& path) { return fs::path(path).lexically_normal().generic_string(); }
+
+std::string amountOf(std::size_t bytes) {
+    constexpr std::size_t mebibyte = std::size_t{1} << 20;
+    return bytes % mebibyte == 0 ? std::to_string(bytes / mebibyte) + " MiB"
+                                 : std::to_string(bytes) + " bytes";
 }
 
+/// Opens `path` below `folder` in one step that meets no link and no "..". A pipe or a device doesn't keep it
+/// waiting.
+Descriptor openBeneath(const Descriptor& folder, const fs::path& path) {
+    open_how how{};
+    how.flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
+    how.resolve = RESOLVE_BENEATH | RESOLVE_NO_SYMLINKS;
+    return Descriptor(
+        static_cast<int>(syscall(SYS_openat2, folder.number(), path.c_str(), &how, sizeof how)));
+}
+
+class OpenedFile final : public stage::File {
+public:
+    OpenedFile(std::string name, Descriptor descriptor)
+        : name_(std::move(name)), descriptor_(std::move(descriptor)) {
+        if (fstat(descriptor_.number(), &status_) != 0) throw ContentError("the file cannot be read");
+        if (!S_ISREG(status_.st_mode)) throw ContentError("it is not an ordinary file");
+    }
+
+    const std::string& name() const override { return name_; }
+    std::uintmax_t size() const override { return static_cast<std::uintmax_t>(status_.st_size); }
+    std::int64_t version() const override {
+        constexpr std::int64_t nanoseconds = 1'000'000'000;
+        return std::int64_t{status_.st_mtim.tv_sec} * nanoseconds + status_.st_mtim.tv_nsec;
+    }
+
+    std::string read(std::size_t mostBytes) const override {
+        if (size() > mostBytes) throw ContentError("the file is larger than " + amountOf(mostBytes));
+        std::string bytes(size(), '\0');
+        for (std::size_t done = 0; done < bytes.size();) {
+            const ssize_t got =
+                pread(descriptor_.number(), &bytes[done], bytes.size() - done, static_cast<off_t>(done));
+            if (got < 0 && errno == EINTR) continue;
+            // Nothing more, before the end that it had when opened: it has been cut short since.
+            if (got <= 0) throw ContentError("the file cannot be read");
+            done += static_cast<std::size_t>(got);
+        }
+        return bytes;
+    }
+
+private:
+    std::string name_;
+    Descriptor descriptor_;
+    struct stat status_ {};
+};
+
 }  // namespace
+
+Descriptor::~Descriptor() {
+    if (number_ >= 0) close(number_);
+}
 
 ContentTree::ContentTree(fs::path root, stage::PictureSource& pictures)
     : root_(std::move(root)), pictures_(pictures) {
     root_ = follow({}, fs::absolute(root_)).value_or(root_);
+    rootFolder_ = Descriptor(::open(root_.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
 }
 
 std::shared_ptr<const stage::MovieDef> ContentTree::movie(const std::string& path) {
-    const auto file = locate(path);
-    if (!file) throw stage::ContentError("the path leaves the content root");
-
+    const auto file = openExisting(*this, path);
     Assets assets(*this, pictures_, fs::path(path).parent_path());
-    return std::make_shared<const stage::MovieDef>(readMovie(*Value::parse(contentsOf(*file)), assets));
+    return std::make_shared<const stage::MovieDef>(
+        readMovie(*Value::parse(file->read(limits::fileBytes)), assets));
+}
+
+std::optional<std::string> ContentTree::nameOf(const std::string& path) const {
+    if (!locate(path)) return std::nullopt;
+    return nameIn(path);
+}
+
+std::unique_ptr<const stage::File> ContentTree::open(const std::string& path) const {
+    const auto file = locate(path);
+    if (!file) throw ContentError("the path leaves the content root");
+    if (rootFolder_.number() < 0) return nullptr;
+
+    Descriptor opened = openBeneath(rootFolder_, file->lexically_relative(root_));
+    if (opened.number() >= 0) return std::make_unique<OpenedFile>(nameIn(path), std::move(opened));
+    if (errno == ENOENT || errno == ENOTDIR) return nullptr;
+    // Also a link that has taken the place of a name since it was checked.
+    throw ContentError("the file cannot be read");
 }
 
 std::optional<fs::path> ContentTree::locate(const std::string& path) const {

@@ -4,22 +4,49 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "stage/Platform.h"
 
 namespace movie {
 
+/// An open file, closed with it.
+class Descriptor {
+public:
+    explicit Descriptor(int number = -1) : number_(number) {}
+    Descriptor(Descriptor&& other) noexcept : number_(std::exchange(other.number_, -1)) {}
+    Descriptor& operator=(Descriptor&& other) noexcept {
+        std::swap(number_, other.number_);
+        return *this;
+    }
+    ~Descriptor();
+
+    /// Negative if nothing was opened.
+    int number() const { return number_; }
+
+private:
+    int number_;
+};
+
 /// A folder of movie files, pictures and sounds. Nothing outside it is ever opened.
 class ContentTree final : public stage::Content {
 public:
+    /// `root` may be a link. It is opened here, once; if it is missing, so is every file.
     ContentTree(std::filesystem::path root, stage::PictureSource& pictures);
 
     std::shared_ptr<const stage::MovieDef> movie(const std::string& path) override;
-    /// A ".." in `path` cancels the name before it. The result has no links in it.
-    std::optional<std::filesystem::path> locate(const std::string& path) const override;
+    /// A ".." in `path` cancels the name before it.
+    std::optional<std::string> nameOf(const std::string& path) const override;
+    /// The file is opened from the root's own descriptor, through no link, so that a name swapped for a link
+    /// after it was checked can't lead outside.
+    std::unique_ptr<const stage::File> open(const std::string& path) const override;
 
 private:
+    /// Where `path` leads, with no links in it. None if that is outside the root.
+    std::optional<std::filesystem::path> locate(const std::string& path) const;
+
     std::filesystem::path root_;
+    Descriptor rootFolder_;
     stage::PictureSource& pictures_;
 };
 

@@ -7,9 +7,19 @@
 namespace stage {
 namespace {
 
-std::shared_ptr<Clip> make(const std::map<std::string, Catalogue::Maker>& makers, const std::string& key) {
+template <class Key>
+const Catalogue::Maker* find(const std::map<Key, Catalogue::Maker>& makers, const Key& key) {
     const auto found = makers.find(key);
-    return found == makers.end() ? std::make_shared<Clip>() : found->second();
+    return found == makers.end() ? nullptr : &found->second;
+}
+
+std::shared_ptr<Clip> make(const Catalogue::Maker* maker) {
+    return maker ? (*maker)() : std::make_shared<Clip>();
+}
+
+/// How the catalogue knows a movie, however its path was written.
+std::string movieKey(const std::string& path) {
+    return std::filesystem::path(path).lexically_normal().generic_string();
 }
 
 }  // namespace
@@ -22,12 +32,17 @@ void Catalogue::bindClass(const std::string& className, Maker maker) {
     classes_[className] = std::move(maker);
 }
 
-std::shared_ptr<Clip> Catalogue::makeRoot(const std::string& path) const {
-    return make(movies_, std::filesystem::path(path).lexically_normal().generic_string());
+void Catalogue::bindClassIn(const std::string& movie, const std::string& className, Maker maker) {
+    classesOfMovies_[{movie + movieExtension, className}] = std::move(maker);
 }
 
-std::shared_ptr<Clip> Catalogue::makeInstance(const std::string& className) const {
-    return make(classes_, className);
+std::shared_ptr<Clip> Catalogue::makeRoot(const std::string& path) const {
+    return make(find(movies_, movieKey(path)));
+}
+
+std::shared_ptr<Clip> Catalogue::makeInstance(const std::string& path, const std::string& className) const {
+    const Maker* own = find(classesOfMovies_, std::pair(movieKey(path), className));
+    return make(own ? own : find(classes_, className));
 }
 
 }  // namespace stage

@@ -18,7 +18,7 @@ const ClipDef& Clip::emptyDefinition() {
 }
 
 std::shared_ptr<Clip> Clip::instantiate(const ClipDef& definition, const std::shared_ptr<Movie>& movie) {
-    auto clip = movie->stage.catalogue_.makeInstance(definition.className);
+    auto clip = movie->stage.catalogue_.makeInstance(movie->path, definition.className);
     clip->build(definition, movie);
     return clip;
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <set>
@@ -76,7 +75,8 @@ struct StageDef {
 
 struct MovieDef {
     std::shared_ptr<const ClipDef> root;
-    std::map<std::string, std::filesystem::path, std::less<>> sounds;  ///< The files need not exist.
+    /// The files' names in the content tree, by sound name. The files need not exist.
+    std::map<std::string, std::string, std::less<>> sounds;
     StageDef stage;
 };
 

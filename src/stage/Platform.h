@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <functional>
 #include <iosfwd>
 #include <memory>
@@ -31,23 +30,41 @@ public:
     virtual bool isDrawnAt(Point unit) const = 0;
 };
 
+/// An ordinary file of the content tree, opened. It reads what was opened, whatever has become of its name
+/// since.
+class File {
+public:
+    virtual ~File() = default;
+
+    /// Its path from the content root, by which error lines name it.
+    virtual const std::string& name() const = 0;
+    virtual std::uintmax_t size() const = 0;
+    /// Changes whenever the file is written.
+    virtual std::int64_t version() const = 0;
+    /// All of it. Throws `ContentError` if it has more than `mostBytes` or can't be read.
+    virtual std::string read(std::size_t mostBytes) const = 0;
+};
+
 class PictureSource {
 public:
     virtual ~PictureSource() = default;
 
-    /// Throws `ContentError` for a file that is missing, unreadable or too large, or pulls in other files.
-    virtual std::shared_ptr<const Picture> open(const std::filesystem::path& file) = 0;
+    /// Throws `ContentError` for a file that is unreadable or too large, or pulls in other files.
+    virtual std::shared_ptr<const Picture> open(const File& file) = 0;
 };
 
-/// The content tree. Paths are relative to its root and may hold "..".
+/// The content tree. Paths are relative to its root and may hold "..". Nothing outside it is ever opened.
 class Content {
 public:
     virtual ~Content() = default;
 
     /// Throws `ContentError` for a movie that is refused.
     virtual std::shared_ptr<const MovieDef> movie(const std::string& path) = 0;
-    /// The file that `path` names, which need not exist. None if it lies outside the tree.
-    virtual std::optional<std::filesystem::path> locate(const std::string& path) const = 0;
+    /// The name of the file that `path` leads to, which need not exist. None if the path leaves the tree.
+    virtual std::optional<std::string> nameOf(const std::string& path) const = 0;
+    /// None if there is no such file. Throws `ContentError` if the path leaves the tree, or the file is not
+    /// an ordinary one.
+    virtual std::unique_ptr<const File> open(const std::string& path) const = 0;
 };
 
 class Audio {
@@ -62,8 +79,9 @@ public:
 
     virtual ~Audio() = default;
 
-    /// None if nothing can be heard: the file is missing or broken, or there is no device.
-    virtual std::optional<Voice> play(const std::filesystem::path& file, Kind kind) = 0;
+    /// Throws `ContentError` for a file that can't be played. None if nothing can be heard, as when there is
+    /// no device.
+    virtual std::optional<Voice> play(const File& file, Kind kind) = 0;
     virtual void stop(Voice voice) = 0;
     /// The voices that have played to their end since the last call.
     virtual std::vector<Voice> takeFinished() = 0;

@@ -26,8 +26,12 @@ void Channel::onEnd(Action action) const {
 Channel Sound::play() const { return mixer_->play(*this); }
 
 Channel Mixer::play(const Sound& sound) {
-    if (sound.owner_->ended || sound.file_.empty()) return {};
-    const auto voice = audio_.play(sound.file_, sound.kind_);
+    if (sound.owner_->ended || sound.file_.empty() || refused_.contains(sound.file_)) return {};
+    std::optional<Audio::Voice> voice;
+    const bool played = sound.owner_->stage.attempt(sound.file_, [&] {
+        if (const auto file = content_.open(sound.file_)) voice = audio_.play(*file, sound.kind_);
+    });
+    if (!played) refused_.insert(sound.file_);
     if (!voice) return {};
     playing_.push_back(std::make_shared<Playback>(Playback{*this, *voice, sound.owner_, {}}));
     return Channel(playing_.back());

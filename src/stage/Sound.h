@@ -1,7 +1,8 @@
 #pragma once
 
-#include <filesystem>
 #include <memory>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "stage/Callback.h"
@@ -32,7 +33,8 @@ private:
 /// A narration file, or a sound of a movie's library.
 class Sound {
 public:
-    Sound(Mixer& mixer, std::filesystem::path file, Audio::Kind kind, std::shared_ptr<Movie> owner)
+    /// `file` is its name in the content tree; empty for one that is never heard.
+    Sound(Mixer& mixer, std::string file, Audio::Kind kind, std::shared_ptr<Movie> owner)
         : mixer_(&mixer), file_(std::move(file)), kind_(kind), owner_(std::move(owner)) {}
 
     /// Plays it once from its start, beside any earlier play.
@@ -42,15 +44,16 @@ private:
     friend class Mixer;
 
     Mixer* mixer_;
-    std::filesystem::path file_;
+    std::string file_;
     Audio::Kind kind_;
     std::shared_ptr<Movie> owner_;  ///< Its plays end with this movie.
 };
 
-/// The stage's record of what is playing, and for which movie.
+/// The stage's record of what is playing, and for which movie. It opens each file as it is played: a missing
+/// one is only silent, and any other that can't be played costs one error line, the first time.
 class Mixer {
 public:
-    explicit Mixer(Audio& audio) : audio_(audio) {}
+    Mixer(const Content& content, Audio& audio) : content_(content), audio_(audio) {}
 
     Channel play(const Sound& sound);
     void stopIf(const std::function<bool(const Playback&)>& chosen);
@@ -59,8 +62,10 @@ public:
     void deliverEndNotices();
 
 private:
+    const Content& content_;
     Audio& audio_;
     std::vector<std::shared_ptr<Playback>> playing_;
+    std::set<std::string> refused_;
 };
 
 }  // namespace stage

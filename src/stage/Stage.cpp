@@ -25,7 +25,7 @@ void trace(std::string_view line) {
 Stage::Stage(Platform platform, Catalogue catalogue)
     : platform_(std::move(platform)),
       catalogue_(std::move(catalogue)),
-      mixer_(platform_.audio),
+      mixer_(platform_.content, platform_.audio),
       scene_(std::make_shared<Loader>()),
       pointer_(*scene_) {
     if (runningStage) throw std::logic_error("a stage is running already");
@@ -87,7 +87,7 @@ std::size_t Stage::waitingCallbacks() const {
 }
 
 Sound Stage::soundFile(const std::string& path) {
-    return {mixer_, platform_.content.locate(path).value_or(""), Audio::Kind::Narration, scene_->movie_};
+    return {mixer_, platform_.content.nameOf(path).value_or(""), Audio::Kind::Narration, scene_->movie_};
 }
 
 bool Stage::attempt(const Movie& movie, const Action& action) { return attempt(movie.path, action); }

@@ -70,6 +70,7 @@ public:
 private:
     friend class Clip;
     friend class Loader;
+    friend class Mixer;
     friend void trace(std::string_view line);
 
     bool attempt(const std::string& path, const Action& action);

@@ -78,7 +78,7 @@ stage::Catalogue smallCatalogue() {
     using stage::Catalogue;
     Catalogue catalogue;
     catalogue.bindMovie("Index", Catalogue::makerOf<Codes::Index>());
-    catalogue.bindClass("wrong", Catalogue::makerOf<Codes::wrong>());
+    Codes::bindWrong(catalogue);
     catalogue.bindMovie("Volume5/lession28/tanmi1", Catalogue::makerOf<Sample>("TanMi1", "", "TanMi2"));
     catalogue.bindMovie("Volume5/lession28/tanmi2", Catalogue::makerOf<Sample>("TanMi2", "TanMi1", ""));
     catalogue.bindMovie("Volume5/lession28/game1", Catalogue::makerOf<Sample>("Game1", "", "Game2"));
@@ -234,12 +234,23 @@ TEST_F(Shell, AMovieThatLacksAChildFailsToLoadAndTheScreenBeforeStaysUsable) {
 
 TEST(Wrong, LeavesOnlyAFeedbackMovie) {
     stage::Catalogue catalogue;
-    catalogue.bindClass("wrong", stage::Catalogue::makerOf<Codes::wrong>());
-    Playground ground(
-        R"({"library": {"wrong": {"frames": 90}}, "root": {"children": [{"name": "held", "class": "wrong"}]}})",
-        catalogue);
+    Codes::bindWrong(catalogue);
+    const std::string movie =
+        R"({"library": {"wrong": {"frames": 90}}, "root": {"children": [{"name": "held", "class": "wrong"}]}})";
+    Playground ground(movie, catalogue);
     ground.player.tick(85);
     EXPECT_NE(ground.screen.root().findChild("held"), nullptr);
+
+    for (const std::string& feedback : Lumerind::feedbackMovies()) {
+        ground.content.write(feedback + ".json", movie);
+        std::optional<Screen> page;
+        ground.screen.root().addLoader()->load(feedback + ".json",
+                                               [&](Clip& root) { page.emplace(ground.player, root); });
+        ground.player.settle();
+        ASSERT_TRUE(page) << feedback;
+        ground.player.tick(85);
+        EXPECT_EQ(page->root().findChild("held"), nullptr) << feedback;
+    }
 }
 
 TEST(SceneHelpers, ACopyIsAFreshInstanceJustBelowTheTop) {

@@ -97,9 +97,7 @@ TEST_P(Playthrough, EveryPage) {
     course.goHome();
     EXPECT_EQ(course.stage().waitingCallbacks(), 0U);
     EXPECT_EQ(course.errors(), Lines{});
-    for (const auto& file : std::set(course.sounds.asked.begin(), course.sounds.asked.end())) {
-        EXPECT_TRUE(std::filesystem::is_regular_file(file)) << file;
-    }
+    EXPECT_EQ(course.missingSounds(), Lines{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Lesson, Playthrough, testing::Range(1, lessonCount + 1),

@@ -10,6 +10,8 @@
 #include "desktop/Bitmap.h"
 #include "desktop/Cairo.h"
 #include "desktop/PictureFile.h"
+#include "movie/Assets.h"
+#include "movie/ContentTree.h"
 #include "support/Course.h"
 #include "support/Fixture.h"
 
@@ -36,7 +38,7 @@ std::string multiplyingUses() {
 class Pictures : public testing::Test {
 protected:
     std::shared_ptr<const stage::Picture> open(const std::string& name) {
-        return pictures_.open(content.root() / name);
+        return pictures_.open(*movie::openExisting(tree_, name));
     }
 
     std::shared_ptr<const stage::Picture> openFileOf(const std::string& bytes) {
@@ -49,6 +51,7 @@ protected:
 
 private:
     desktop::Pictures pictures_{pictureDecoder(), std::cerr};
+    movie::ContentTree tree_{content.root(), pictures_};
     int files_ = 0;
 };
 
@@ -128,6 +131,21 @@ TEST_F(Pictures, ADecoderThatIsLostIsStartedAgain) {
     EXPECT_TRUE(second->isDrawnAt({0.5, 0.5}));
 }
 
+TEST_F(Pictures, AreReadAgainOnceWritten) {
+    const auto page = content.root() / "page.svg";
+    const auto write = [&](const std::string& x) {
+        std::ofstream(page) << svg(R"(<rect width="20" height="20" x=")" + x + R"("/>)");
+    };
+    write("00");
+    EXPECT_TRUE(open("page.svg")->isDrawnAt({0.25, 0.5}));
+
+    // Of the same size, and as if written a second later even on a coarse clock.
+    const auto written = std::filesystem::last_write_time(page);
+    write("20");
+    std::filesystem::last_write_time(page, written + std::chrono::seconds(1));
+    EXPECT_FALSE(open("page.svg")->isDrawnAt({0.25, 0.5}));
+}
+
 TEST_F(Pictures, MayUseWhatDrawingProgramsWrite) {
     const std::string dot =
         "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNk+M9QDwADhgGAWjR9awAAAABJRU5ErkJggg==";
@@ -171,7 +189,7 @@ TEST_F(Pictures, AreRefusedWithTheReason) {
         EXPECT_THAT(([this, &bytes = file] { openFileOf(bytes); }), refusal(reason)) << file.substr(0, 200);
     }
     EXPECT_THAT([&] { open("absent.svg"); }, refusal("missing"));
-    EXPECT_THAT([&] { open("."); }, refusal("missing"));
+    EXPECT_THAT([&] { open("."); }, refusal("not an ordinary file"));
 }
 
 }  // namespace

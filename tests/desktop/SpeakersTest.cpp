@@ -9,6 +9,11 @@
 #include <fstream>
 #include <sstream>
 
+#include "desktop/Pictures.h"
+#include "movie/Assets.h"
+#include "movie/ContentTree.h"
+#include "stage/Stage.h"
+#include "support/Course.h"
 #include "support/Fixture.h"
 #include "support/RealTime.h"
 
@@ -33,9 +38,15 @@ protected:
         return contentsOf(file);
     }
 
-    std::filesystem::path write(const std::string& name, const std::string& bytes) const {
-        std::ofstream(folder.root() / name, std::ios::binary) << bytes;
-        return folder.root() / name;
+    /// Its name in the content tree.
+    std::string write(const std::string& name, const std::string& bytes) const {
+        folder.write(name, bytes);
+        return name;
+    }
+
+    /// Opens the file as it is now.
+    std::optional<Voice> play(const std::string& name, Kind kind) {
+        return speakers.play(*movie::openExisting(tree, name), kind);
     }
 
     /// Every end notice up to that of `voice`.
@@ -57,6 +68,8 @@ protected:
     Recording recording{folder.root() / "heard.raw"};
     std::ostringstream diagnostics;
     desktop::Speakers speakers{diagnostics};
+    desktop::Pictures pictures{pictureDecoder(), diagnostics};
+    movie::ContentTree tree{folder.root(), pictures};
 };
 
 TEST_F(Speakers, PlayMp3FilesOfEveryCommonMakeToTheirEnd) {
@@ -71,7 +84,7 @@ TEST_F(Speakers, PlayMp3FilesOfEveryCommonMakeToTheirEnd) {
         for (const Kind kind : {Kind::Narration, Kind::Effect}) {
             SCOPED_TRACE(name);
             recording.forget();
-            const Voice voice = speakers.play(write(name, bytes), kind).value();
+            const Voice voice = play(write(name, bytes), kind).value();
             EXPECT_THAT(noticesUntil(voice), ElementsAre(voice));
             waitUntil("it is heard", [&] { return recording.hasSound(); });
         }
@@ -82,14 +95,14 @@ TEST_F(Speakers, PlayMp3FilesOfEveryCommonMakeToTheirEnd) {
 TEST_F(Speakers, GiveOneNoticeForEachOfManySoundsAndNoneForThoseStopped) {
     const auto lengthy = write("lengthy", tone(60));
     const auto brief = write("brief", tone(0.3));
-    const Voice replaced = speakers.play(lengthy, Kind::Narration).value();
+    const Voice replaced = play(lengthy, Kind::Narration).value();
     std::vector<Voice> unstopped;
     for (int i = 0; i < 20; ++i) {
-        speakers.stop(speakers.play(brief, Kind::Effect).value());
-        unstopped.push_back(speakers.play(brief, Kind::Effect).value());
+        speakers.stop(play(brief, Kind::Effect).value());
+        unstopped.push_back(play(brief, Kind::Effect).value());
     }
-    speakers.stop(speakers.play(brief, Kind::Narration).value());
-    unstopped.push_back(speakers.play(write("last", tone(0.6)), Kind::Narration).value());
+    speakers.stop(play(brief, Kind::Narration).value());
+    unstopped.push_back(play(write("last", tone(0.6)), Kind::Narration).value());
     speakers.stop(replaced);
 
     EXPECT_THAT(noticesUntil(unstopped.back()), UnorderedElementsAreArray(unstopped));
@@ -98,7 +111,7 @@ TEST_F(Speakers, GiveOneNoticeForEachOfManySoundsAndNoneForThoseStopped) {
 TEST_F(Speakers, FallSilentWhenStopped) {
     const auto lengthy = write("lengthy", tone(110));
     for (const Kind kind : {Kind::Narration, Kind::Effect}) {
-        const Voice voice = speakers.play(lengthy, kind).value();
+        const Voice voice = play(lengthy, kind).value();
         waitUntil("it is heard", [&] { return recording.hasSound(); });
         speakers.stop(voice);
         waitUntil("it is quiet", [&] { return recording.endsInSilence(); });
@@ -107,10 +120,14 @@ TEST_F(Speakers, FallSilentWhenStopped) {
 }
 
 TEST_F(Speakers, KeepDecodedSoundsUntilOthersCrowdThemOut) {
-    const auto playAndStop = [&](const std::filesystem::path& file) {
-        const std::optional<Voice> voice = speakers.play(file, Kind::Effect);
-        if (voice) speakers.stop(*voice);
-        return voice.has_value();
+    const auto playAndStop = [&](const std::string& file) {
+        try {
+            const std::optional<Voice> voice = play(file, Kind::Effect);
+            if (voice) speakers.stop(*voice);
+            return voice.has_value();
+        } catch (const stage::ContentError&) {
+            return false;
+        }
     };
     const auto brief = write("brief", tone(0.3));
     ASSERT_TRUE(playAndStop(brief));
@@ -123,38 +140,50 @@ TEST_F(Speakers, KeepDecodedSoundsUntilOthersCrowdThemOut) {
     EXPECT_FALSE(playAndStop(brief));
 }
 
-TEST_F(Speakers, RefuseABadFileWithOneErrorLine) {
+TEST_F(Speakers, RefuseABadFileWithOneErrorLineThatNamesItInTheTree) {
+    stage::Stage stage({tree, speakers, diagnostics, [] { return 0.0; }}, {});
     const std::string good = tone(0.3);
-    const auto huge = write("huge", good);
-    resize_file(huge, 17 << 20);
-    const auto pipe = folder.root() / "pipe";
-    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const std::string sounds = "Volume5/lession3/Sounds/";
+    const auto huge = write(sounds + "huge.mp3", good);
+    resize_file(folder.root() / huge, 17 << 20);
+    ASSERT_EQ(mkfifo((folder.root() / sounds / "pipe.mp3").c_str(), 0600), 0);
+    std::filesystem::create_directory(folder.root() / sounds / "folder.mp3");
 
-    const std::map<std::filesystem::path, std::string> faults{
-        {write("empty", ""), "is not an MP3 file"},
-        {write("wave", "RIFF....WAVEfmt " + good), "is not an MP3 file"},
-        {write("disguised", std::string("ID3\3\0\0\0\0\0\0OggS", 14) + good), "is not an MP3 file"},
-        {write("damaged", good + "scratch" + good), "is damaged at byte " + std::to_string(good.size())},
-        {huge, "is larger than 16 MiB"},
-        {pipe, "is not a regular file"},
-        {folder.root(), "is not a regular file"},
+    const std::map<std::string, std::string> faults{
+        {write(sounds + "empty.mp3", ""), "the sound is not an MP3 file"},
+        {write(sounds + "wave.mp3", "RIFF....WAVEfmt " + good), "the sound is not an MP3 file"},
+        {write(sounds + "disguised.mp3", std::string("ID3\3\0\0\0\0\0\0OggS", 14) + good),
+         "the sound is not an MP3 file"},
+        {write(sounds + "damaged.mp3", good + "scratch" + good),
+         "the sound is damaged at byte " + std::to_string(good.size())},
+        {huge, "the file is larger than 16 MiB"},
+        {sounds + "pipe.mp3", "it is not an ordinary file"},
+        {sounds + "folder.mp3", "it is not an ordinary file"},
     };
     for (const auto& [file, fault] : faults) {
+        for (const Kind kind : {Kind::Narration, Kind::Effect}) {
+            EXPECT_THAT(([&, &name = file] { play(name, kind); }),
+                        ThrowsMessage<stage::ContentError>(StrEq(fault)));
+        }
         diagnostics.str("");
-        EXPECT_FALSE(speakers.play(file, Kind::Narration));
-        EXPECT_FALSE(speakers.play(file, Kind::Effect));
-        EXPECT_EQ(diagnostics.str(), "error: " + file.string() + ": the sound " + fault + "\n");
+        // As a lesson's code names it, and as a movie of another folder does.
+        stage.soundFile(file).play();
+        stage.soundFile("Volume5/Shared/../" + file).play();
+        EXPECT_EQ(diagnostics.str(), "error: " + file + ": " + fault + "\n");
     }
+    diagnostics.str("");
+    stage.soundFile(sounds + "missing.mp3").play();
+    EXPECT_EQ(diagnostics.str(), "") << "a missing file is only silent";
 }
 
 TEST_F(Speakers, StreamASoundThatIsTooLongToKeepDecoded) {
     const auto story = write("story", tone(125));
-    EXPECT_TRUE(speakers.play(story, Kind::Narration));
-    EXPECT_FALSE(speakers.play(story, Kind::Effect));
-    EXPECT_THAT(diagnostics.str(), EndsWith("is longer than 120 seconds\n"));
+    EXPECT_TRUE(play(story, Kind::Narration));
+    EXPECT_THAT([&] { play(story, Kind::Effect); },
+                ThrowsMessage<stage::ContentError>(EndsWith("is longer than 120 seconds")));
 }
 
-TEST_F(Speakers, SayNothingOfAMissingFileAndKeepTheDecodersComplaintsToThemselves) {
+TEST_F(Speakers, KeepTheDecodersComplaintsToThemselves) {
     std::string noise = tone(0.5, "--resample 44.1 -t -b 64");
     // Every frame keeps its header and loses all that follows it.
     const std::string sync = "\xFF\xFB";
@@ -165,13 +194,11 @@ TEST_F(Speakers, SayNothingOfAMissingFileAndKeepTheDecodersComplaintsToThemselve
     ASSERT_TRUE(speakers.switchOn());
 
     internal::CaptureStderr();
-    EXPECT_FALSE(speakers.play(folder.root() / "missing", Kind::Narration));
-    EXPECT_FALSE(speakers.play(folder.root() / "missing", Kind::Effect));
     for (const Kind kind : {Kind::Narration, Kind::Effect}) {
-        if (const auto voice = speakers.play(write("noise", noise), kind)) noticesUntil(*voice);
+        if (const auto voice = play(write("noise", noise), kind)) noticesUntil(*voice);
     }
     EXPECT_EQ(internal::GetCapturedStderr(), "");
-    EXPECT_THAT(diagnostics.str(), Not(HasSubstr("missing")));
+    EXPECT_EQ(diagnostics.str(), "");
 }
 
 }  // namespace

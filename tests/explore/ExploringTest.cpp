@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "explore/Explore.h"
 #include "support/Course.h"
 
 namespace tests {
@@ -144,6 +145,17 @@ TEST_F(Exploring, Lesson10sClipHidesItsCaptionAndStopsByItself) {
     EXPECT_FALSE(page["c1"].visible);
     course.tick(300);
     EXPECT_EQ(page["b1"].currentFrame(), 258);
+}
+
+TEST(LibraryClasses, Lesson10sClipIsPlainInAnyOtherMovie) {
+    stage::Catalogue catalogue;
+    explore::bindHotspotExplorations(catalogue);
+    Playground ground(R"({"library": {"元件7_1": {"frames": 400}}, "root": {"children": [
+                             {"name": "b1", "class": "元件7_1"}]}})",
+                      catalogue);
+    ground.player.tick(301);
+    EXPECT_EQ(ground.screen["b1"].currentFrame(), 302);
+    EXPECT_EQ(ground.player.errors(), Names{});
 }
 
 TEST_F(Exploring, Lesson24KeepsItsCoverDirectlyBehindOrInFront) {

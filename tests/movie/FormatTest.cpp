@@ -86,8 +86,7 @@ TEST(Format, APathStartsInTheMoviesOwnFolder) {
     });
     ground.player.settle();
 
-    const auto root = std::filesystem::canonical(ground.content.root());
-    EXPECT_EQ(ground.player.sounds.asked, (std::vector{root / "Lesson/near.mp3", root / "Sounds/far.mp3"}));
+    EXPECT_EQ(ground.player.sounds.asked, (std::vector<std::string>{"Lesson/near.mp3", "Sounds/far.mp3"}));
 }
 
 }  // namespace

@@ -280,7 +280,7 @@ TEST_F(Refused, AHostilePictureCostsOneLineAndThePlayerGoesOn) {
         {"embedsVast.svg", embedded(png(30000, 30000)), "the picture has more than 8192 pixels a side"},
         {"runsOn.png", png(64, 64, 64 << 20), "the picture's data runs on past its rows"},
         {"embedsRunsOn.svg", embedded(png(64, 64, 64 << 20)), "the picture's data runs on past its rows"},
-        {"heavy.png", png(64, 64) + std::string(17 << 20, '\0'), "the picture's file is larger than"},
+        {"heavy.png", png(64, 64) + std::string(17 << 20, '\0'), "the file is larger than 16 MiB"},
     };
     for (const auto& [name, bytes, reason] : cases) {
         write(name, bytes);

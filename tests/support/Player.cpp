@@ -23,7 +23,7 @@ const std::filesystem::path& withStartMovie(const TempContent& content, const st
 
 std::vector<std::string> SoundLog::started() const {
     std::vector<std::string> names;
-    for (const auto& file : asked) names.push_back(file.stem());
+    for (const auto& file : asked) names.push_back(std::filesystem::path(file).stem());
     return names;
 }
 
@@ -40,9 +40,9 @@ void SoundLog::finish(const std::string& name) {
     });
 }
 
-std::optional<stage::Audio::Voice> SoundLog::play(const std::filesystem::path& file, Kind /*kind*/) {
-    asked.push_back(file);
-    playing_[++lastVoice_] = file.stem();
+std::optional<stage::Audio::Voice> SoundLog::play(const stage::File& file, Kind /*kind*/) {
+    asked.push_back(file.name());
+    playing_[++lastVoice_] = std::filesystem::path(file.name()).stem();
     return lastVoice_;
 }
 
@@ -50,19 +50,45 @@ void SoundLog::stop(Voice voice) { playing_.erase(voice); }
 
 std::vector<stage::Audio::Voice> SoundLog::takeFinished() { return std::exchange(finished_, {}); }
 
-struct Player::Files {
+/// An empty file in place of one that is missing.
+class StandIn final : public stage::File {
+public:
+    explicit StandIn(std::string name) : name_(std::move(name)) {}
+
+    const std::string& name() const override { return name_; }
+    std::uintmax_t size() const override { return 0; }
+    std::int64_t version() const override { return 0; }
+    std::string read(std::size_t /*mostBytes*/) const override { return {}; }
+
+private:
+    std::string name_;
+};
+
+/// The content tree, in which a sound that is missing is heard all the same, so that a test need not write
+/// it. Only sounds are opened through here: the tree opens a movie's files itself.
+struct Player::Files final : stage::Content {
     desktop::Pictures pictures;
     movie::ContentTree tree;
+    mutable std::vector<std::string> missing;
 
     Files(const std::filesystem::path& root, std::ostream& diagnostics)
         : pictures(pictureDecoder(), diagnostics), tree(root, pictures) {}
+
+    std::shared_ptr<const stage::MovieDef> movie(const std::string& path) override {
+        return tree.movie(path);
+    }
+    std::optional<std::string> nameOf(const std::string& path) const override { return tree.nameOf(path); }
+    std::unique_ptr<const stage::File> open(const std::string& path) const override {
+        if (auto file = tree.open(path)) return file;
+        missing.push_back(path);
+        return std::make_unique<StandIn>(path);
+    }
 };
 
 Player::Player(const std::filesystem::path& contentRoot, stage::Catalogue catalogue)
     : files_(std::make_unique<Files>(contentRoot, diagnostics_)),
       stage_(std::make_unique<stage::Stage>(
-          stage::Platform{files_->tree, sounds, diagnostics_, [this] { return dice; }},
-          std::move(catalogue))) {
+          stage::Platform{*files_, sounds, diagnostics_, [this] { return dice; }}, std::move(catalogue))) {
     if (!stage_->start("Index.json")) throw std::runtime_error(diagnostics_.str());
 }
 
@@ -96,6 +122,8 @@ void Player::runUntil(stage::Time end) {
 void Player::tick(int frames) { runUntil(stage_->now() + frames * stage_->framePeriod()); }
 
 void Player::wait(std::chrono::milliseconds time) { runUntil(stage_->now() + time); }
+
+const std::vector<std::string>& Player::missingSounds() const { return files_->missing; }
 
 std::vector<std::string> Player::lines() const {
     std::vector<std::string> all;

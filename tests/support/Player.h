@@ -20,8 +20,8 @@ using stage::Clip;
 /// Audio that only keeps a record. A sound plays until it is stopped or the test finishes it.
 class SoundLog final : public stage::Audio {
 public:
-    /// Every file asked for so far, whether it exists or not.
-    std::vector<std::filesystem::path> asked;
+    /// The name in the content tree of every file played so far, whether it exists or not.
+    std::vector<std::string> asked;
 
     /// The file names, without ".mp3", of every sound started so far, and of those still playing.
     std::vector<std::string> started() const;
@@ -29,7 +29,7 @@ public:
     /// Lets every play of that name come to its end; the notice arrives on the next turn.
     void finish(const std::string& name);
 
-    std::optional<Voice> play(const std::filesystem::path& file, Kind kind) override;
+    std::optional<Voice> play(const stage::File& file, Kind kind) override;
     void stop(Voice voice) override;
     std::vector<Voice> takeFinished() override;
 
@@ -66,6 +66,8 @@ public:
     void tick(int frames = 1);
     void wait(std::chrono::milliseconds time);
 
+    /// The sound files that were played and are missing, by name in the content tree.
+    const std::vector<std::string>& missingSounds() const;
     /// The diagnostic lines so far, and those of them that are errors.
     std::vector<std::string> lines() const;
     std::vector<std::string> errors() const;
