@@ -12,6 +12,8 @@ constexpr Size blankSize{100, 100};
 constexpr Size cardSize{92, 92};
 constexpr double cardGap = 14;
 constexpr double numberSize = 64;
+/// Between the board's edge and what lies inside it or beneath it.
+constexpr double boardMargin = 16;
 
 Node cardText() { return text("", numberSize, cardSize).named("txt"); }
 
@@ -136,8 +138,10 @@ Moves CardTable::nearMiss() const {
 
 Page cardPage(const CardQuestion& question) {
     Page page{.sentence = question.sentence};
+    const Rect& cards = question.cards.room;
+    if (cards.y < layout::board.bottom()) page.boardFrame.height = cards.y - boardMargin - layout::board.y;
     Rect room = layout::work;
-    room.height = std::min(room.bottom(), question.cards.room.y) - room.y;
+    room.height = std::min(room.bottom(), page.boardFrame.bottom() - boardMargin) - room.y;
     const CardTable table(page, page.place(question.figure, room), question.cards);
 
     page.cheers(table.solution());

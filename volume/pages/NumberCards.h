@@ -25,7 +25,7 @@ Figure numberSentence(const std::string& terms);
 /// The number on each area, in the order of the areas.
 using Board = std::vector<int>;
 
-/// Room for two rows of cards: the tray, and as much again above it.
+/// Room for two rows of cards: the tray, and as much again above it. The board stops short of it.
 inline constexpr Rect doubleTray{layout::tray.x, layout::tray.y - 108, layout::tray.width,
                                  layout::tray.height + 108};
 
