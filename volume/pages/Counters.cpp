@@ -184,8 +184,9 @@ Figure showingPairs(const std::vector<int>& firsts, int total, const std::string
     std::vector<Figure> pairs;
     for (const int first : firsts) {
         const Figure left = part(first, colour::green);
-        pairs.push_back(row(
-            {left, label("+"), part(total - first, colour::orange), label("=" + std::to_string(total))}, 0));
+        pairs.push_back(
+            row({left, symbol("+"), part(total - first, colour::orange), symbol("=" + std::to_string(total))},
+                0));
     }
     return sheet(pairs, columns, 10);
 }

@@ -1,6 +1,8 @@
 #include "pages/NumberCards.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <numeric>
 #include <sstream>
 #include <stdexcept>
@@ -55,6 +57,15 @@ Figure blank(int answer) {
     return figure;
 }
 
+Figure symbol(const std::string& sign, double size) {
+    constexpr double room = 8;
+    // A lone sign is narrower than the letters that a label makes room for.
+    const Figure drawn = sign.size() <= 3 && !std::isdigit(static_cast<unsigned char>(sign.back()))
+                             ? Figure(text(sign, size, {std::ceil(0.6 * size), std::ceil(1.15 * size)}))
+                             : label(sign, size);
+    return padded(drawn, {drawn.size.width + 2 * room, 0});
+}
+
 Figure numberSentence(const std::string& terms) {
     std::vector<Figure> parts;
     int balance = 0;  // What the left side comes to, less the right side.
@@ -65,7 +76,7 @@ Figure numberSentence(const std::string& terms) {
         if (term == "+" || term == "-" || term == "=") {
             if (term == "=") side = -1;
             sign = term == "-" ? -1 : 1;
-            parts.emplace_back(label(term == "-" ? "−" : term, numberSize));
+            parts.push_back(symbol(term == "-" ? "−" : term, numberSize));
             continue;
         }
         const bool asked = term.starts_with('[');
