@@ -25,12 +25,14 @@ Figure mixedGroup(const std::vector<Things>& kinds, Arrangement arrangement) {
 Node crossedOut(const Node& thing) {
     const Size size = thing.extent();
     const double reach = 0.36 * size.width;
-    const Paint stroke = pen(darker(colour::red, 0.1), size.width / 14);
-    const Node cross = Svg(size)
-                           .polyline({{-reach, -reach}, {reach, reach}}, stroke)
-                           .polyline({{-reach, reach}, {reach, -reach}}, stroke)
-                           .picture();
-    return clip({thing.at({}).faded(0.75), cross}).at(thing.position());
+    // A white edge keeps the cross plain on red things too.
+    Svg cross(size);
+    for (const Paint& stroke :
+         {pen(colour::white, size.width / 7), pen(darker(colour::red, 0.1), size.width / 14)}) {
+        cross.polyline({{-reach, -reach}, {reach, reach}}, stroke)
+            .polyline({{-reach, reach}, {reach, -reach}}, stroke);
+    }
+    return clip({thing.at({}).faded(0.75), cross.picture()}).at(thing.position());
 }
 
 Node crayon(Color color, double length) {
