@@ -102,7 +102,10 @@ Figure picturedSums(const std::vector<std::string>& sentences, const std::string
 }
 
 Figure parting(const Things& first, const Things& second, Arrangement arrangement) {
-    const auto [left, right] = pennedApart(group(first, arrangement), group(second, arrangement));
+    // As tall as the largest part of this whole could need, so that the bonds of one whole look alike.
+    const Size room{0, group({first.count + second.count - 1, first.glyph}, arrangement).size.height};
+    const auto [left, right] =
+        pennedApart(padded(group(first, arrangement), room), padded(group(second, arrangement), room));
     return bond(blank(first.count + second.count), column({left, blank(first.count)}),
                 column({right, blank(second.count)}));
 }
