@@ -68,8 +68,7 @@ Figure takingAway(const Things& all, int gone, Arrangement arrangement) {
     return column({penned(group(all, arrangement, gone)), takeAwaySentence(all.count, gone)});
 }
 
-Figure takingEitherAway(const Things& first, const Things& second) {
-    const Arrangement line{.size = 52, .perRow = 10};
+Figure takingEitherAway(const Things& first, const Things& second, Arrangement line) {
     const int all = first.count + second.count;
     return column({penned(row({group(first, line, first.count), group(second, line)}, 4)),
                    takeAwaySentence(all, first.count),

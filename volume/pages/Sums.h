@@ -28,7 +28,8 @@ Figure bothWays(int first, int second, bool askTotal = false);
 Figure takingAway(const Things& all, int gone, Arrangement arrangement = {});
 
 /// Two kinds of things, twice: with the first kind crossed out, then with the second.
-Figure takingEitherAway(const Things& first, const Things& second);
+Figure takingEitherAway(const Things& first, const Things& second,
+                        Arrangement arrangement = {.size = 52, .perRow = 10});
 
 /// What `terms` begins with, such as "3 + 4" or "7 - [2]", in things: `glyph` with `added`, or some crossed
 /// out.
