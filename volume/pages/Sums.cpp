@@ -28,8 +28,8 @@ Figure addingBeneath(const Figure& left, int first, const Figure& right, int sec
     const Size box = blank(0).size;
     const double leftHalf = std::max(left.size.width, box.width) / 2;
     const double rightHalf = std::max(right.size.width, box.width) / 2;
-    const double apart = std::max(leftHalf + gap + rightHalf, box.width + plus.size.width);
-    const double beyond = std::max(rightHalf + gap + box.width / 2, box.width + equals.size.width);
+    const double apart = std::max(leftHalf + gap + rightHalf, box.width + plus.size.width + gap);
+    const double beyond = std::max(rightHalf + gap + box.width / 2, box.width + equals.size.width + gap);
     const double pictures = largest({left, right}).height;
 
     Figure whole = space({leftHalf + apart + beyond + box.width / 2, pictures + 12 + box.height});
