@@ -54,7 +54,7 @@ std::vector<Page> games() {
     };
     const auto quick = [](int first, int second) {
         return row({label(std::to_string(first) + numbered("+", second) + "=", 54), blank(first + second)},
-                   0);
+                   12);
     };
     const auto turned = [&](const Things& first, const Things& second) {
         return row({mixedGroup({first, second}, tiny), bothWays(first.count, second.count)});
