@@ -47,7 +47,9 @@ struct Page {
     /// What to do: written at the top, and spoken.
     std::string sentence;
     Intro intro = Intro::Narrated;
-    bool board = true;    ///< Off for a scene that plays on the backdrop itself.
+    bool board = true;  ///< Off for a scene that plays on the backdrop itself.
+    /// Where the board lies: shorter than usual on a page whose cards take two rows beneath it.
+    Rect boardFrame = layout::board;
     bool restart = true;  ///< Off where the restart button would have nothing to do.
     bool rotate = false;
 

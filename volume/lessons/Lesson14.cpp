@@ -63,6 +63,7 @@ std::vector<Page> games() {
                                   {6, "6 + [1] = 7"}},
                        .presentGlyph = "🍏",
                        .heap = {22, "🍎"},
+                       .cell = 72,
                        .cards = {.numbers = upTo(1, 6)}}),
         freeMarkingPage("Take the crayon, colour some flowers, and lay the numbers.", "🌸",
                         {.numbers = upTo(1, 6), .prefix = "Btn"}),

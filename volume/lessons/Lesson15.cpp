@@ -26,8 +26,16 @@ Page stickers() {
                          .task = "tell a story with 7 in it."});
 }
 
+/// Five questions: three above, and two in the middle below.
+Figure threeAndTwo(const std::vector<Figure>& questions) {
+    constexpr double gap = 16;
+    const auto plates = onPlates(questions, 8);
+    return column(
+        {row({plates.begin(), plates.begin() + 3}, gap), row({plates.begin() + 3, plates.end()}, gap)}, gap);
+}
+
 std::vector<Page> games() {
-    const Arrangement tiny{.size = 52, .perRow = 3};
+    const Arrangement tiny{.size = 58, .perRow = 3};
     const Arrangement block{.size = 84, .perRow = 4};
     const Arrangement small{.size = 70, .perRow = 4};
     return {
@@ -41,13 +49,12 @@ std::vector<Page> games() {
                                           "7 - 2 = [5]", "7 - 5 = [2]"},
                                          "🐠", "🦀", block),
                   .cards = {.numbers = upTo(2, 7)}}),
-        cardPage({.sentence = "Count each group, then add them up. Use every card.",
-                  .figure = sheet(
-                      {addingInLine({2, "🐬"}, {5, "🐟"}, tiny), addingInLine({3, "🦑"}, {4, "🐙"}, tiny),
-                       addingInLine({4, "🦀"}, {3, "⭐"}, tiny), addingInLine({5, "🐠"}, {2, "🐢"}, tiny),
-                       addingInLine({6, "🦐"}, {1, "🐳"}, tiny)},
-                      2, 8),
-                  .cards = {.numbers = {2, 2, 3, 3, 4, 4, 5, 5, 6, 1, 7, 7, 7, 7, 7}, .room = doubleTray}}),
+        cardPage(
+            {.sentence = "Count each group, then add them up. Use every card.",
+             .figure = threeAndTwo({adding({2, "🐬"}, {5, "🐟"}, tiny), adding({3, "🦑"}, {4, "🐙"}, tiny),
+                                    adding({4, "🦀"}, {3, "⭐"}, tiny), adding({5, "🐠"}, {2, "🐢"}, tiny),
+                                    adding({6, "🦐"}, {1, "🐳"}, tiny)}),
+             .cards = {.numbers = {2, 2, 3, 3, 4, 4, 5, 5, 6, 1, 7, 7, 7, 7, 7}, .room = doubleTray}}),
         linkPage({.sentence = "How many are left? Join each picture to its number.",
                   .rows = {{pictureItem(0, "7 - 2", "🐠", small), pictureItem(1, "7 - 5", "🦀", small),
                             pictureItem(2, "7 - 4", "⭐", small), pictureItem(3, "7 - 3", "🐡", small),

@@ -60,7 +60,7 @@ Page pairsBothWays() {
 
     Page page{.sentence = "Join groups that make 10. Write each pair above, both ways."};
     const auto blanks =
-        page.place(sheet({bothWays(3, 7), bothWays(5, 5), bothWays(4, 6), bothWays(8, 2)}, 4, 12),
+        page.place(sheet({bothWays(3, 7), bothWays(5, 5), bothWays(4, 6), bothWays(8, 2)}, 4, 6),
                    {work.x, work.y, work.width, 250});
     const Moves links =
         joining(page, addLinkRows(page, question, {work.x, work.y + 210, work.width, work.height - 190}));
@@ -73,13 +73,14 @@ Page pairsBothWays() {
 
 std::vector<Page> games() {
     const auto frame = [](int red) {
-        return column({tenFrame({{red, colour::red}, {10 - red, colour::blue}}, 72),
-                       numberSentence(numbered("[", red) + numbered("] + [", 10 - red) + "] = [10]")});
+        return row({tenFrame({{red, colour::red}, {10 - red, colour::blue}}, 62),
+                    numberSentence(numbered("[", red) + numbered("] + [", 10 - red) + "] = [10]")},
+                   24);
     };
     return {
         cardPage({.sentence = "Count the red dots, then the blue dots. How many in all?",
                   .figure = sheet(
-                      {frame(2), frame(3), frame(4), frame(5), frame(6), frame(7), frame(8), frame(9)}, 4, 8),
+                      {frame(2), frame(3), frame(4), frame(5), frame(6), frame(7), frame(8), frame(9)}, 2, 8),
                   .cards = {.numbers = {1, 2, 2, 3, 3,  4,  4,  5,  5,  6,  6,  7,
                                         7, 8, 8, 9, 10, 10, 10, 10, 10, 10, 10, 10},
                             .room = doubleTray}}),

@@ -74,7 +74,7 @@ std::vector<Page> games() {
         cardPage({.sentence = "The penguins ate the crossed out fish. How many are left?",
                   .figure = picturedSums({"10 - 5 = [5]", "10 - 7 = [3]", "10 - 2 = [8]", "10 - 1 = [9]",
                                           "10 - 4 = [6]", "10 - 3 = [7]"},
-                                         "🐟", "🐟", small),
+                                         "🐟", "🐟", {.size = 70}),
                   .cards = {.numbers = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 5, 7, 2, 1, 4, 3},
                             .withheld = {15},
                             .room = doubleTray}}),

@@ -14,7 +14,7 @@ Node setting(const Page& page, const Theme& theme) {
     const Paint paper{.fill = colour::white, .stroke = lighter(theme.accent, 0.35), .width = 5};
     Node behind = clip();
     if (!page.via) behind.children.push_back(backdrop(theme));
-    if (page.board) behind.children.push_back(plate(layout::board, paper, 40));
+    if (page.board) behind.children.push_back(plate(page.boardFrame, paper, 40));
     if (!page.sentence.empty()) {
         const Rect words = layout::banner.grown(-8);
         behind.children.push_back(plate(layout::banner, paper, layout::banner.height / 2));

@@ -177,8 +177,8 @@ private:
 
     void acrossBoard() {
         if (!page_.board) return;
-        const Rect outer = layout::board.grown(touching);
-        const Rect inner = layout::board.grown(-touching);
+        const Rect outer = page_.boardFrame.grown(touching);
+        const Rect inner = page_.boardFrame.grown(-touching);
         for (const Piece* piece : piecesWhere([](const Piece& piece) {
                  return !piece.inPanel && (piece.touchable || piece.node->role == Node::Role::Tray);
              })) {

@@ -14,7 +14,7 @@ namespace {
 
 constexpr int week = 7;
 constexpr int weeksShown = 5;
-constexpr Size wallCell{128, 94};
+constexpr Size wallCell{128, 88};
 
 constexpr std::array weekdayNames{"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
 constexpr std::array weekdaySigns{"日", "一", "二", "三", "四", "五", "六"};

@@ -46,7 +46,7 @@ Figure bead(const std::string& name, Color ring, double size, Color color = colo
 /// promise that a card jumps into it.
 Figure roomForCards(int total) {
     const Figure place = inTray(space({72, 72}));
-    return row({place, label("+"), place, label("= " + std::to_string(total))}, 4);
+    return row({place, symbol("+"), place, symbol("= " + std::to_string(total))}, 4);
 }
 
 /// Lays the cards `first` and `total - first` on the room for cards that ends the first row of `figure`.
@@ -55,7 +55,8 @@ Moves layingFirstRow(const Figure& figure, const Figure& firstRow, const Cards& 
     const Point left = layout::work.centre() + Point{firstRow.size.width / 2 - width + 50,
                                                      (firstRow.size.height - figure.size.height) / 2};
     return {drag(numbered(cards.prefix, first - 1), left),
-            drag(numbered(cards.prefix, total - first - 1), left + Point{159, 0})};
+            drag(numbered(cards.prefix, total - first - 1),
+                 left + Point{emptyBox().size.width + 8 + symbol("+").size.width, 0})};
 }
 
 CardTable cardsBesideCrayons(Page& page, const std::vector<Blank>& blanks, Cards cards) {
@@ -68,8 +69,8 @@ Figure clueRow(RowsOfSix::Clue clue, int leading, const std::vector<Figure>& bal
     std::vector<Figure> rest(balloons.begin() + leading, balloons.end());
     const std::string takeAway = numbered("6 - ", 6 - leading) + " = ";
     if (clue == RowsOfSix::Clue::Crayons) {
-        return row({penned(row({crayon(redAndBlue[1], 110), front}), redAndBlue[1]), label("+"),
-                    penned(row({crayon(redAndBlue[0], 110), row(rest)}), redAndBlue[0]), label("="),
+        return row({penned(row({crayon(redAndBlue[1], 110), front}), redAndBlue[1]), symbol("+"),
+                    penned(row({crayon(redAndBlue[0], 110), row(rest)}), redAndBlue[0]), symbol("="),
                     blank(6)});
     }
     if (clue == RowsOfSix::Clue::Crosses) {
@@ -197,11 +198,11 @@ Page beadsToTenPage(const std::string& sentence, const std::vector<int>& reds, c
             beads.push_back(Figure(inside).add(disc(60, pen(ring, 7)).untouchable()));
         }
         strings.push_back(
-            row({row(beads, 5), numberSentence(numbered("[", red) + numbered("] + [", 10 - red) + "]")}, 6));
+            row({row(beads, 5), numberSentence(numbered("[", red) + numbered("] + [", 10 - red) + "]")}, 2));
     }
 
     Page page{.sentence = sentence};
-    const auto blanks = page.place(grid(onPlates(strings, 6), 2, {14, 50}));
+    const auto blanks = page.place(grid(onPlates(strings, 4), 2, {10, 50}));
     page.place(palette(colors), crayonsInTray);
     judgeTogether(page, cardsBesideCrayons(page, blanks, cards), movesOf(colouring));
     return page;

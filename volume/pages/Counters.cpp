@@ -21,14 +21,14 @@ Figure heap(const Things& things, const std::string& prefix, int first, Arrangem
 }
 
 Node nest(const std::string& name) {
-    return clip({box({190, 230}, {.fill = lighter(colour::brown, 0.7), .stroke = colour::brown, .width = 10},
+    return clip({box({190, 270}, {.fill = lighter(colour::brown, 0.7), .stroke = colour::brown, .width = 10},
                      70)})
         .named(name);
 }
 
 /// Drags `count` things, from `prefix` and `first` on, into the nest of that name.
 Moves nesting(const Page& page, const std::string& prefix, int first, int count, const std::string& name) {
-    const auto places = cells(Rect::centred({140, 192}), 2, 3);
+    const auto places = cells(Rect::centred({140, 216}), 2, 3);
     Moves moves;
     for (int k = 0; k < count; ++k)
         moves.push_back(drag(numbered(prefix, first + k), page.positionOf(name) + places.at(k)));
@@ -105,7 +105,7 @@ Page nestsPage(const std::string& sentence, const Things& eggs, const Cards& car
     for (int round = 0; round < rounds; ++round) {
         const int left = round + 1;
         questions.push_back(
-            column({heap(eggs, "fmc", round * eggs.count, {.size = 72, .perRow = 3}),
+            column({heap(eggs, "fmc", round * eggs.count, {.size = 84, .perRow = 3}),
                     row({column({nest(numbered("fbtn", 2 * round)), blank(left)}),
                          column({nest(numbered("fbtn", 2 * round + 1)), blank(eggs.count - left)})})},
                    40));
@@ -196,8 +196,9 @@ Figure showingPairs(const std::vector<int>& firsts, int total, const std::string
     std::vector<Figure> pairs;
     for (const int first : firsts) {
         const Figure left = part(first, colour::green);
-        pairs.push_back(row(
-            {left, label("+"), part(total - first, colour::orange), label("=" + std::to_string(total))}, 0));
+        pairs.push_back(
+            row({left, symbol("+"), part(total - first, colour::orange), symbol("=" + std::to_string(total))},
+                0));
     }
     return sheet(pairs, columns, 10);
 }

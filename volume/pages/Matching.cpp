@@ -73,7 +73,7 @@ Page pairingTilesPage(const std::string& sentence, const std::vector<int>& value
     Page page{.sentence = sentence};
     const int count = static_cast<int>(values.size());
     const bool few = count <= 4;
-    const double side = few ? 270 : 184;
+    const double side = few ? 250 : 184;
     const Arrangement arrangement =
         few ? Arrangement{.size = 110, .perRow = 2} : Arrangement{.size = 52, .perRow = 3};
     const auto area = [&](int index) {
@@ -87,7 +87,7 @@ Page pairingTilesPage(const std::string& sentence, const std::vector<int>& value
     Moves moves;
     Moves turned;
     for (int k = 0; k < count; ++k) {
-        if (k % 2 == 0) pairs.push_back(row({area(k), label("+"), area(k + 1), label("="), given(total)}));
+        if (k % 2 == 0) pairs.push_back(row({area(k), symbol("+"), area(k + 1), symbol("="), given(total)}));
         const std::string name = numbered(prefix, rising[k]);
         const Figure face =
             Figure(box({side, side}, tile)).add(group({values[rising[k]], glyph}, arrangement));
@@ -127,7 +127,7 @@ Page rodsToTenPage(const std::string& sentence, const std::vector<int>& lengths,
                 0);
         const auto term = index == 0 ? given : blank;
         questions.push_back(
-            row({rods, space({20, 0}), term(length), label("+"), term(rest), label("= 10")}, 4));
+            row({rods, space({20, 0}), term(length), symbol("+"), term(rest), symbol("= 10")}, 4));
         // Each goes into the middle, so that their order gives nothing away.
         pieces.insert(
             pieces.begin() + index / 2,

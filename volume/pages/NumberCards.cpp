@@ -1,6 +1,8 @@
 #include "pages/NumberCards.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <numeric>
 #include <sstream>
 #include <stdexcept>
@@ -12,6 +14,8 @@ constexpr Size blankSize{100, 100};
 constexpr Size cardSize{92, 92};
 constexpr double cardGap = 14;
 constexpr double numberSize = 64;
+/// Between the board's edge and what lies inside it or beneath it.
+constexpr double boardMargin = 16;
 
 Node cardText() { return text("", numberSize, cardSize).named("txt"); }
 
@@ -55,6 +59,15 @@ Figure blank(int answer) {
     return figure;
 }
 
+Figure symbol(const std::string& sign, double size) {
+    constexpr double room = 8;
+    // A lone sign is narrower than the letters that a label makes room for.
+    const Figure drawn = sign.size() <= 3 && !std::isdigit(static_cast<unsigned char>(sign.back()))
+                             ? Figure(text(sign, size, {std::ceil(0.6 * size), std::ceil(1.15 * size)}))
+                             : label(sign, size);
+    return padded(drawn, {drawn.size.width + 2 * room, 0});
+}
+
 Figure numberSentence(const std::string& terms) {
     std::vector<Figure> parts;
     int balance = 0;  // What the left side comes to, less the right side.
@@ -65,7 +78,7 @@ Figure numberSentence(const std::string& terms) {
         if (term == "+" || term == "-" || term == "=") {
             if (term == "=") side = -1;
             sign = term == "-" ? -1 : 1;
-            parts.emplace_back(label(term == "-" ? "−" : term, numberSize));
+            parts.push_back(symbol(term == "-" ? "−" : term, numberSize));
             continue;
         }
         const bool asked = term.starts_with('[');
@@ -138,8 +151,10 @@ Moves CardTable::nearMiss() const {
 
 Page cardPage(const CardQuestion& question) {
     Page page{.sentence = question.sentence};
+    const Rect& cards = question.cards.room;
+    if (cards.y < layout::board.bottom()) page.boardFrame.height = cards.y - boardMargin - layout::board.y;
     Rect room = layout::work;
-    room.height = std::min(room.bottom(), question.cards.room.y) - room.y;
+    room.height = std::min(room.bottom(), page.boardFrame.bottom() - boardMargin) - room.y;
     const CardTable table(page, page.place(question.figure, room), question.cards);
 
     page.cheers(table.solution());

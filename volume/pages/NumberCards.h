@@ -19,13 +19,15 @@ Figure inTray(const Figure& cards);
 
 /// A box in which the card `answer` belongs.
 Figure blank(int answer);
+/// A sign such as "+" or "= 10", with room on either side, so that it never touches a box beside it.
+Figure symbol(const std::string& sign, double size = 64);
 /// A number sentence, its terms apart: "3 + [4] = 7" has one blank, whose answer is 4. Throws if it is false.
 Figure numberSentence(const std::string& terms);
 
 /// The number on each area, in the order of the areas.
 using Board = std::vector<int>;
 
-/// Room for two rows of cards: the tray, and as much again above it.
+/// Room for two rows of cards: the tray, and as much again above it. The board stops short of it.
 inline constexpr Rect doubleTray{layout::tray.x, layout::tray.y - 108, layout::tray.width,
                                  layout::tray.height + 108};
 

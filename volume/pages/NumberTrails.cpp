@@ -6,7 +6,7 @@
 namespace volume {
 namespace {
 
-constexpr Size trailSize{1780, 640};
+constexpr Size trailSize{1780, 600};
 
 Color rainbow(int step) {
     const std::vector<Color> colors{colour::green, colour::teal,   colour::blue,  colour::purple,

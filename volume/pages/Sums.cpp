@@ -1,5 +1,6 @@
 #include "pages/Sums.h"
 
+#include <algorithm>
 #include <sstream>
 
 namespace volume {
@@ -18,14 +19,26 @@ Figure takeAwaySentence(int all, int gone) {
     return numberSentence(asked(all) + " - " + asked(gone) + " = " + asked(all - gone));
 }
 
+/// Each box beneath its picture, the total's box beyond the second picture, and each sign midway between the
+/// boxes that it joins.
 Figure addingBeneath(const Figure& left, int first, const Figure& right, int second) {
-    const double height = largest({left, right}).height;
-    const auto beneath = [&](const Figure& picture, const Figure& term) {
-        return column({padded(picture, {0, height}), padded(term, {0, blank(0).size.height})});
-    };
-    return row({beneath(left, blank(first)), beneath({}, label("+")), beneath(right, blank(second)),
-                beneath({}, label("=")), beneath({}, blank(first + second))},
-               4);
+    constexpr double gap = 24;
+    const Figure plus = symbol("+");
+    const Figure equals = symbol("=");
+    const Size box = blank(0).size;
+    const double leftHalf = std::max(left.size.width, box.width) / 2;
+    const double rightHalf = std::max(right.size.width, box.width) / 2;
+    const double apart = std::max(leftHalf + gap + rightHalf, box.width + plus.size.width + gap);
+    const double beyond = std::max(rightHalf + gap + box.width / 2, box.width + equals.size.width + gap);
+    const double pictures = largest({left, right}).height;
+
+    Figure whole = space({leftHalf + apart + beyond + box.width / 2, pictures + 12 + box.height});
+    const Point leftAt{leftHalf - whole.size.width / 2, (pictures - whole.size.height) / 2};
+    const Point boxes{leftAt.x, (whole.size.height - box.height) / 2};
+    whole.add(left, leftAt).add(right, leftAt + Point{apart, 0});
+    whole.add(blank(first), boxes).add(plus, boxes + Point{apart / 2, 0});
+    whole.add(blank(second), boxes + Point{apart, 0}).add(equals, boxes + Point{apart + beyond / 2, 0});
+    return whole.add(blank(first + second), boxes + Point{apart + beyond, 0});
 }
 
 }  // namespace
@@ -42,7 +55,7 @@ Figure adding(const Counted& first, const Counted& second) {
 Figure addingInLine(const Things& first, const Things& second, Arrangement arrangement) {
     const auto [left, right] = pennedApart(row({group(first, arrangement), blank(first.count)}),
                                            row({group(second, arrangement), blank(second.count)}));
-    return row({left, label("+"), right, label("="), blank(first.count + second.count)}, 6);
+    return row({left, symbol("+"), right, symbol("="), blank(first.count + second.count)}, 6);
 }
 
 Figure bothWays(int first, int second, bool askTotal) {
@@ -55,8 +68,7 @@ Figure takingAway(const Things& all, int gone, Arrangement arrangement) {
     return column({penned(group(all, arrangement, gone)), takeAwaySentence(all.count, gone)});
 }
 
-Figure takingEitherAway(const Things& first, const Things& second) {
-    const Arrangement line{.size = 52, .perRow = 10};
+Figure takingEitherAway(const Things& first, const Things& second, Arrangement line) {
     const int all = first.count + second.count;
     return column({penned(row({group(first, line, first.count), group(second, line)}, 4)),
                    takeAwaySentence(all, first.count),
@@ -106,7 +118,10 @@ Figure picturedSums(const std::vector<std::string>& sentences, const std::string
 }
 
 Figure parting(const Things& first, const Things& second, Arrangement arrangement) {
-    const auto [left, right] = pennedApart(group(first, arrangement), group(second, arrangement));
+    // As tall as the largest part of this whole could need, so that the bonds of one whole look alike.
+    const Size room{0, group({first.count + second.count - 1, first.glyph}, arrangement).size.height};
+    const auto [left, right] =
+        pennedApart(padded(group(first, arrangement), room), padded(group(second, arrangement), room));
     return bond(blank(first.count + second.count), column({left, blank(first.count)}),
                 column({right, blank(second.count)}));
 }

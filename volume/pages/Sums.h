@@ -28,7 +28,8 @@ Figure bothWays(int first, int second, bool askTotal = false);
 Figure takingAway(const Things& all, int gone, Arrangement arrangement = {});
 
 /// Two kinds of things, twice: with the first kind crossed out, then with the second.
-Figure takingEitherAway(const Things& first, const Things& second);
+Figure takingEitherAway(const Things& first, const Things& second,
+                        Arrangement arrangement = {.size = 52, .perRow = 10});
 
 /// Two kinds of things side by side, each in its own pen and in two rows at most, so that they stay large.
 Figure penPerKind(const Things& first, const Things& second, double size);

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "pages/Sums.h"
+
+namespace tests {
+namespace {
+
+using volume::Figure;
+using volume::Rect;
+
+constexpr double boxSide = 100;
+constexpr double clearance = 12;
+
+Rect boxAt(volume::Point middle) {
+    return {middle.x - boxSide / 2, middle.y - boxSide / 2, boxSide, boxSide};
+}
+
+bool isSign(const volume::Node& part) {
+    return part.kind == volume::Node::Kind::Text &&
+           (part.content == "+" || part.content == "−" || part.content == "=");
+}
+
+TEST(CardLayout, SignsStandClearOfTheBoxesOnEitherSide) {
+    const std::vector<std::pair<const char*, Figure>> figures{
+        {"a sentence", volume::numberSentence("[3] + [4] = [7]")},
+        {"a sentence with numbers given", volume::numberSentence("7 - [2] = 5")},
+        {"boxes beneath wide pictures", volume::adding({3, "🦆"}, {1, "🦢"}, {.size = 142})},
+        {"boxes beneath narrow pictures", volume::adding({1, "🐢"}, {1, "🐸"}, {.size = 72})},
+        {"boxes beside their groups", volume::addingInLine({2, "🐬"}, {5, "🐟"})},
+    };
+    for (const auto& [what, figure] : figures) {
+        SCOPED_TRACE(what);
+        int signs = 0;
+        for (const volume::Node& part : figure.parts) {
+            if (!isSign(part)) continue;
+            ++signs;
+            const volume::Size size = part.extent();
+            const Rect sign{part.position().x - size.width / 2, part.position().y - size.height / 2,
+                            size.width, size.height};
+            int before = 0;
+            int after = 0;
+            for (const volume::Blank& blank : figure.blanks) {
+                EXPECT_FALSE(sign.grown(clearance - 1).intersects(boxAt(blank.place)));
+                if (std::abs(blank.place.y - part.position().y) < boxSide / 2) {
+                    ++(blank.place.x < part.position().x ? before : after);
+                }
+            }
+            // A sign between two boxes of its row, not beyond them.
+            if (figure.blanks.size() == 3) {
+                EXPECT_GT(before, 0);
+                EXPECT_GT(after, 0);
+            }
+        }
+        EXPECT_GE(signs, 2);
+    }
+}
+
+TEST(CardLayout, TwoRowsOfCardsLieBeneathTheBoardAndOneRowKeepsItWhole) {
+    const auto page = [](int count, const Rect& room) {
+        std::vector<Figure> blanks;
+        for (const int number : volume::upTo(1, count)) blanks.push_back(volume::blank(number));
+        return volume::cardPage({.sentence = "Lay every card.",
+                                 .figure = volume::grid(blanks, 10, {12, 12}),
+                                 .cards = {.numbers = volume::upTo(1, count), .room = room}});
+    };
+
+    const volume::Page twoRows = page(20, volume::doubleTray);
+    const double boardFoot = twoRows.boardFrame.bottom();
+    EXPECT_LT(boardFoot, volume::layout::board.bottom());
+    for (int k = 0; k < 20; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_GT(twoRows.positionOf(volume::numbered("btn", k)).y - boxSide / 2, boardFoot);
+        EXPECT_LT(twoRows.positionOf(volume::numbered("area", k)).y + boxSide / 2, boardFoot);
+    }
+
+    const volume::Page oneRow = page(10, volume::layout::tray);
+    EXPECT_EQ(oneRow.boardFrame.bottom(), volume::layout::board.bottom());
+    EXPECT_EQ(oneRow.boardFrame.height, volume::layout::board.height);
+}
+
+}  // namespace
+}  // namespace tests
