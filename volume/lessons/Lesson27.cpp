@@ -60,7 +60,7 @@ Page stickers() {
                          .own = "🐷 🐔 🐮 🐴",
                          .landscape = Landscape::Farm,
                          .copyScale = 3,
-                         .task = "line the animals up."});
+                         .task = "give each animal a place on the farm."});
 }
 
 std::vector<Page> games() {
