@@ -38,12 +38,18 @@ Page scene() {
 }
 
 Page exploration() {
-    const Point ice{960, 790};
-    Node story = leaving({10, "🐟"}, 3, 160);
+    // Far enough from the edge that the eaten fish stay on the screen as they go.
+    constexpr double size = 140;
+    const Point ice{880, 790};
+    Node story = leaving({10, "🐟"}, 3, size);
     story.children.pop_back();  // The sum is left for the second button to show.
-    const Node sum = clip({penned(space({1170, 160})).asClip().at(ice - Point{255, 0}),
-                           penned(space({490, 160}), colour::red).asClip().at(ice + Point{595, 0}),
-                           caption("10 − 3 = 7", 120).at({800, 400})});
+    const Figure left = lineOf({7, "🐟"}, size);
+    const Figure eaten = lineOf({3, "🐟"}, size);
+    const double row = lineOf({10, "🐟"}, size).size.width;
+    const Node sum = clip(
+        {penned(space(left.size)).asClip().at(ice + Point{(left.size.width - row) / 2, 0}),
+         penned(space(eaten.size), colour::red).asClip().at(ice + Point{(row - eaten.size.width) / 2, 0}),
+         caption("10 − 3 = 7", 120).at({800, 400})});
     // The penguin itself is the button to feed it, so that there is only one penguin to tap.
     const Point penguin{1600, 520};
     Page page =
