@@ -48,7 +48,8 @@ Node numberedPoint(int number) {
     const std::vector<Color> tens{colour::green, colour::blue, colour::orange, colour::purple, colour::teal};
     const Color color = tens.at((number - 1) / 10);
     return clip({disc(54, {.fill = lighter(color, 0.8), .stroke = color, .width = 3}),
-                 label(std::to_string(number), 32)});
+                 label(std::to_string(number), 32)})
+        .as(Node::Role::Point);
 }
 
 /// Shows nothing on its first frame, where the player stops it.
@@ -80,7 +81,7 @@ Moves addPaints(Page& page, const DotPicture& picture, const std::vector<Color>&
     for (const Color paint : paints) {
         const std::string name = numbered("btnC", static_cast<int>(pots.size()));
         looks.push_back(polygon(picture.corners, {.fill = lighter(paint, 0.35)}));
-        pots.emplace_back(paintPot(paint).named(name));
+        pots.emplace_back(paintPot(paint).named(name).as(Node::Role::Touchable));
         moves.push_back(tap(name));
     }
     page.add(flipbook(looks).named("mc").at(layout::work.centre()));

@@ -21,7 +21,7 @@ void addRow(Page& page, const std::vector<LinkItem>& items, const std::string& p
     for (const LinkItem& item : items) {
         const Figure plate =
             framed(padded(item.face, face), {.fill = lighter(color, 0.85), .stroke = color}, 12);
-        page.place(plate.asClip().named(numbered(prefix, item.index)), cell);
+        page.place(plate.asClip().named(numbered(prefix, item.index)).as(Node::Role::Touchable), cell);
         cell.x += pitch;
     }
 }
@@ -104,11 +104,17 @@ Moves linking(const LinkList& links, const std::string& prefix) {
     return moves;
 }
 
+Moves joining(Page& page, const LinkList& links, const std::string& prefix) {
+    for (const auto& [from, to] : links)
+        page.joined.emplace_back(numbered(prefix, from), numbered(prefix, to));
+    return linking(links, prefix);
+}
+
 Page linkPage(const LinkQuestion& question) {
     Page page{.sentence = question.sentence};
     LinkList links = addLinkRows(page, question);
     const Moves opening = question.gated ? addGateCrayon(page) : Moves{};
-    page.cheers(opening + linking(links, question.prefix));
+    page.cheers(opening + joining(page, links, question.prefix));
 
     const auto other = std::ranges::find_if(links, [&](const auto& link) {
         return valueOf(question, link.first) != valueOf(question, links.front().first);

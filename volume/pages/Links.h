@@ -42,6 +42,8 @@ using LinkList = std::vector<std::pair<int, int>>;
 /// Spreads the rows over `room`, each item on a plate, and gives the links that solve them.
 LinkList addLinkRows(Page& page, const LinkQuestion& question, Rect room = layout::work);
 Moves linking(const LinkList& links, const std::string& prefix = "btn");
+/// The moves that solve `page` by drawing these links, which it keeps as the lines to measure.
+Moves joining(Page& page, const LinkList& links, const std::string& prefix = "btn");
 
 /// A judged page. Its near miss exchanges the ends of two links.
 Page linkPage(const LinkQuestion& question);

@@ -133,6 +133,7 @@ Page stickerBoard(const Stickers& stickers) {
         host.children.push_back(box({slot + 8, slot + 8}, empty, 20).untouchable().at(place));
         host.children.push_back(source.scaled(stickers.copyScale * sizeInPanel / sizeOnBoard)
                                     .named(numbered("btn", index))
+                                    .as(Node::Role::Touchable)
                                     .at(place));
         ++index;
     }

@@ -15,7 +15,8 @@ Node lilyPad(const Figure& face) {
                                {.fill = lighter(colour::green, 0.5), .stroke = colour::green, .width = 8})
                       .picture())
         .add(face)
-        .asClip();
+        .asClip()
+        .as(Node::Role::Touchable);
 }
 
 Node track(Point from, Point to) {
@@ -55,7 +56,7 @@ Page lilyPadsPage(const std::string& sentence, int total, const std::vector<std:
     }
 
     const Moves opening = addGateCrayon(page);
-    page.cheers(opening + linking({{0, 1}, {1, 2}, {2, 3}}));
+    page.cheers(opening + joining(page, {{0, 1}, {1, 2}, {2, 3}}));
     page.cheers(opening + linking({{0, 1}, {3, 2}}));
     page.fails(opening + linking({{0, 1}, {1, 4}, {2, 3}}));
     page.fails(linking({{0, 1}, {1, 2}, {2, 3}}));
@@ -78,7 +79,7 @@ Page railwayPage(const std::string& sentence, const std::vector<std::string>& st
         const Node house =
             clip({polygon({{-104, 24}, {104, 24}, {0, -24}}, solid(colour::red)).at({0, -70}),
                   box({180, 96}, {.fill = colour::cream, .stroke = colour::brown}, 8), sum.face.asClip()});
-        page.add(house.named(numbered("btn", index)).at(places.at(index)));
+        page.add(house.named(numbered("btn", index)).as(Node::Role::Touchable).at(places.at(index)));
         moves.push_back(tap(numbered("btn", index)));
     }
     page.cheers(moves);
