@@ -44,9 +44,6 @@ Page exploration() {
         const Node shape = tile.filled().at({});
         scene.buttons.push_back(shape.scaled(84 / largest({shape, space({0, shape.size.width})}).height)
                                     .named(numbered("a", ++number)));
-        const Point middle = midScene + tile.place;
-        const Point half{shape.size.width / 2, shape.size.height / 2};
-        scene.alsoTapped[numbered("a", number)] = Rect::spanning(middle - half, middle + half);
         const Node flying = shape.during(2, 16).keyed({{.frame = 2, .x = tile.place.x, .y = 400, .alpha = 0},
                                                        {.frame = 16, .y = tile.place.y, .alpha = 1}});
         scene.children.push_back(onDemand(clip({flying}).lasting(16).cueing(16, chimeSound()))
