@@ -183,6 +183,46 @@ TEST_F(Exploring, ANewNarrationCutsOffTheLastAndSomeRestartsAreSilent) {
     }
 }
 
+TEST_F(Exploring, EveryTapOnAMonthSaysItsName) {
+    const Screen page = open(26, "tanmi1");
+    page.click("a1");
+    const Names first = course.sounds.playing();
+    ASSERT_EQ(first.size(), 1U);
+    finish(first.front());
+    page.click("a1");
+    EXPECT_EQ(course.sounds.playing(), Names{}) << "the month still shows";
+    course.wait(4s);
+    page.click("a1");
+    EXPECT_EQ(course.sounds.playing(), first);
+}
+
+TEST_F(Exploring, AnOpenStickerPanelLeavesTheSentenceAndEveryButtonInReach) {
+    for (int lesson = 1; lesson <= lessonCount; ++lesson) {
+        SCOPED_TRACE(lesson);
+        const Screen page = open(lesson, "tanmi2");
+        page.click("btnMenu");
+        const auto panel = page["panelHost/bg"].screenBox();
+        ASSERT_TRUE(panel);
+        // The sentence ends at y 134; the panel keeps below it and off the screen's edges.
+        EXPECT_GT(panel->y, 140);
+        EXPECT_LT(panel->right(), 1912);
+        EXPECT_LT(panel->bottom(), 1072);
+        for (const std::string button :
+             {"btnReturn", "btnIntro", "btnMenu", "btnRotate", "btnRestart", "btnPrev"})
+            EXPECT_TRUE(page.reach(page[button])) << button;
+        for (const auto& node : page["panelHost"].children()) {
+            const auto* sticker = dynamic_cast<const Clip*>(node.get());
+            if (!sticker || !sticker->name.starts_with("btn")) continue;
+            const auto box = sticker->screenBox();
+            ASSERT_TRUE(box);
+            EXPECT_TRUE(panel->contains({box->x, box->y}) && panel->contains({box->right(), box->bottom()}))
+                << sticker->name;
+            EXPECT_GE(std::min(box->width, box->height), 56) << sticker->name;
+            EXPECT_TRUE(page.reach(*sticker)) << sticker->name;
+        }
+    }
+}
+
 TEST_F(Exploring, NothingOutlivesItsActivity) {
     struct Case {
         int lesson;

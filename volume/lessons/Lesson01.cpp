@@ -7,26 +7,43 @@
 namespace volume {
 namespace {
 
+// The scene, the exploration and the practice each build a picture of their own.
+Mosaic rocket() {
+    return {rectangleTile({200, 320}, colour::blue, {0, 0}),
+            triangleTile({200, 160}, colour::red, {0, -240}),
+            roundTile(100, colour::yellow, {0, -50}),
+            Tile{{{60, -90}, {60, 90}, {-60, 90}}, colour::green, {-160, 70}},
+            Tile{{{-60, -90}, {60, 90}, {-60, 90}}, colour::green, {160, 70}},
+            Tile{{{-70, -50}, {70, -50}, {0, 70}}, colour::orange, {0, 210}}};
+}
+
+Mosaic lorry() {
+    return {rectangleTile({440, 250}, colour::orange, {-120, -10}),
+            rectangleTile({200, 190}, colour::blue, {220, 20}),
+            rectangleTile({90, 80}, colour::yellow, {240, -15}),
+            triangleTile({200, 70}, colour::red, {220, -110}),
+            rectangleTile({60, 60}, colour::green, {350, 60}),
+            roundTile(130, colour::purple, {-200, 180}),
+            roundTile(130, colour::purple, {210, 180})};
+}
+
 Page scene() {
     return scenePage({.sentence = "Look! Every shape finds the place where it fits.",
-                      .children = {assembling(houseMosaic()).at(midScene)},
+                      .children = {assembling(rocket()).at(midScene)},
                       .intro = Page::Intro::Cued,
                       .board = true});
 }
 
 Page exploration() {
     Scene scene{.sentence = "Tap each shape, and watch it find its place.",
-                .children = {outlined(houseMosaic()).at(midScene)},
+                .children = {outlined(lorry()).at(midScene)},
                 .intro = Page::Intro::Cued,
                 .board = true};
     int number = 0;
-    for (const Tile& tile : houseMosaic()) {
+    for (const Tile& tile : lorry()) {
         const Node shape = tile.filled().at({});
         scene.buttons.push_back(shape.scaled(84 / largest({shape, space({0, shape.size.width})}).height)
                                     .named(numbered("a", ++number)));
-        const Point middle = midScene + tile.place;
-        const Point half{shape.size.width / 2, shape.size.height / 2};
-        scene.alsoTapped[numbered("a", number)] = Rect::spanning(middle - half, middle + half);
         const Node flying = shape.during(2, 16).keyed({{.frame = 2, .x = tile.place.x, .y = 400, .alpha = 0},
                                                        {.frame = 16, .y = tile.place.y, .alpha = 1}});
         scene.children.push_back(onDemand(clip({flying}).lasting(16).cueing(16, chimeSound()))

@@ -14,12 +14,17 @@ Page scene() {
 }
 
 Page exploration() {
+    // A shape that moves once it is filled hides the outline beneath it, which would show at its edges.
+    const auto moving = [](const Node& shapes) {
+        const Size around = shapes.extent();
+        return clip({box({around.width + 40, around.height + 40}, {.fill = colour::white}, 0), shapes});
+    };
     const Point left{560, 540};
     const Point right{1360, 540};
     return explorationPage({.sentence = "Tap the boat, then the fish. Which shapes make them?",
                             .children = {outlined(boatMosaic()).at(left), outlined(fishMosaic()).at(right),
-                                         clip({swaying(filled(boatMosaic()), 2)}).named("mc0").at(left),
-                                         clip({bobbing(filled(fishMosaic()), 8)}).named("mc1").at(right)},
+                                         moving(swaying(filled(boatMosaic()), 2)).named("mc0").at(left),
+                                         moving(bobbing(filled(fishMosaic()), 8)).named("mc1").at(right)},
                             .buttons = {picture("btn0", "⛵"), picture("btn1", "🐟")},
                             .alsoTapped = {{"btn0", {300, 240, 520, 600}}, {"btn1", {1020, 340, 680, 400}}},
                             .intro = Page::Intro::Cued,

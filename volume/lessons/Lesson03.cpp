@@ -13,10 +13,25 @@
 namespace volume {
 namespace {
 
+/// A wicker basket with a handle, its body 680 wide and 220 high about (0, 50).
+Node basket() {
+    const Paint strand = pen(darker(colour::brown, 0.1), 6);
+    Svg wicker({740, 420});
+    wicker.path("M-250 -60C-250 -250 250 -250 250 -60", pen(colour::brown, 24))
+        .polygon({{-340, -60}, {340, -60}, {280, 160}, {-280, 160}},
+                 {.fill = lighter(colour::brown, 0.55), .stroke = colour::brown, .width = 8});
+    for (const double y : {0.0, 55.0, 110.0}) {
+        const double half = 340 - 60 * (y + 60) / 220;
+        wicker.polyline({{-half + 8, y}, {half - 8, y}}, strand);
+    }
+    for (const double x : {-200.0, -100.0, 0.0, 100.0, 200.0})
+        wicker.polyline({{x * 1.1, -40}, {x * 0.9, 150}}, strand);
+    wicker.rect({-360, -84, 720, 44}, solid(colour::brown), 22);
+    return wicker.picture();
+}
+
 Page scene() {
-    const Paint wicker{.fill = lighter(colour::brown, 0.6), .stroke = colour::brown, .width = 10};
-    const Node baskets =
-        clip({box({680, 220}, wicker, 60).at({-420, 200}), box({680, 220}, wicker, 60).at({420, 200})});
+    const Node baskets = clip({basket().at({-420, 150}), basket().at({420, 150})});
     const std::vector<const char*> things{"🍎", "🧸", "🚗", "🍌", "⚽", "🍇", "🍐", "🥁"};
     const std::vector<double> ends{-660, 180, 340, -500, 500, -340, -180, 660};
     std::vector<Journey> journeys;

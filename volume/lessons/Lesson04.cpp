@@ -12,8 +12,8 @@ namespace {
 Page scene() {
     std::vector<Figure> body{emoji("😊", 190)};
     for (int k = 0; k < 8; ++k) body.emplace_back(disc(160, solid(k % 2 == 0 ? colour::red : colour::blue)));
-    return scenePage({.sentence = "The caterpillar grows. Red, blue, red, blue. What is next?",
-                      .children = {appearing(row(body, -8), 20).at(onTheGround)}});
+    return scenePage({.sentence = "The caterpillar grows. Red, blue, red, blue, red, blue!",
+                      .children = {appearing(row(body, -8), 20, 0).at(onTheGround)}});
 }
 
 Page exploration() {

@@ -11,8 +11,8 @@ namespace volume {
 namespace {
 
 Page scene() {
-    return slideApartPage("Tap the numbers, and watch 5 part into two groups.", {"🦀", "⭐", "🐠", "🥥"},
-                          false);
+    return slideApartPage("Tap a button, and watch five crabs part into two groups.",
+                          {"🦀", "🦀", "🦀", "🦀"}, false, true);
 }
 
 Page exploration() {

@@ -26,7 +26,6 @@ Page exploration() {
     // The hen lies beneath the eggs, so that one which is dropped on her can be picked up again.
     Scene scene{.sentence = "Tap the hen, and share her eggs between the nests.",
                 .children = {nest.at({480, 770}), nest.at({1440, 770}),
-                             box({1000, 140}, solid(colour::cream), 70).at({960, 560}),
                              tapTarget(swaying(emoji("🐔", 90)).named("a1")).scaled(1.9).at({960, 780}),
                              sheet(ways, 5).asClip().named("c0").at({960, 350}),
                              tapTarget(picture("a2", "💡")).at({960, layout::tray.centre().y})}};

@@ -21,7 +21,7 @@ Page exploration() {
 
 Page stickers() {
     return stickerBoard({.count = 14,
-                         .own = "🐠 🐟 🦀 🐡 🐢 🐬 + - =",
+                         .own = "1 2 3 4 5 6 + - = 🐠 🐟 7 🦀 🐡",
                          .landscape = Landscape::Sea,
                          .task = "tell a story with 7 in it."});
 }

@@ -13,8 +13,11 @@ namespace volume {
 namespace {
 
 Page scene() {
-    return scenePage({.sentence = "Eight crabs part into two groups, in many ways.",
-                      .children = {partingInTurn({8, "🦀"}, {4, 3, 2, 1, 5, 6, 7}, 170).at(onTheGround)}});
+    // Each row's whole number stands at its left, so that the two rows fit one above the other.
+    return scenePage(
+        {.sentence = "Eight crabs and nine fish part into two groups in many ways.",
+         .children = {partingInTurn({8, "🦀"}, {4, 3, 2, 1, 5, 6, 7}, 120, {-700, 0}).at({1010, 500}),
+                      partingInTurn({9, "🐠"}, {4, 5, 3, 6, 2, 7, 1, 8}, 120, {-760, 0}).at({1030, 840})}});
 }
 
 Page exploration() {

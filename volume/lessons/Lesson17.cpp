@@ -11,7 +11,7 @@ namespace volume {
 namespace {
 
 Page scene() {
-    const Node story = joining({5, "🐝"}, {3, "🐝"}, 170, {0, -280});
+    const Node story = joining({5, "🐝"}, {3, "🐝"}, 170, {0, -280}, {0, -300});
     return explorationPage(
         {.sentence = "Five bees are buzzing. Three more come. Now there are 8.",
          .children = {story.lasting(story.frames, {story.frames}).named("mc").at(onTheGround)},

@@ -11,24 +11,26 @@ namespace {
 
 Page scene() {
     return scenePage({.sentence = "Seven rockets are ready. Three more come. Now there are 10.",
-                      .children = {joining({7, "🚀"}, {3, "🚀"}, 160, {0, -300}).at(onTheGround)}});
+                      .children = {joining({7, "🚀"}, {3, "🚀"}, 150, {0, -300}, {0, -360}).at(onTheGround)}});
 }
 
 Page exploration() {
-    // From "f1" the visitors come and stay; from "f2" they go, and the clip is back on its first frame.
+    // From "f1" the visitors come down and stay; from "f2" they go up again, and the clip is back on its
+    // first frame.
     const auto visit = [](const Things& here, const Things& coming) {
-        Node story = joining(here, coming, 150, {0, -150});
+        constexpr double rise = -220;
+        Node story = joining(here, coming, 150, {0, -150}, {0, rise});
         const int stays = story.frames;
         for (Node& thing : story.children) {
             if (thing.keys.empty()) continue;
-            thing.keys.push_back({.frame = stays, .x = thing.transform.x, .alpha = 1});
-            thing.keys.push_back({.frame = stays + 20, .x = thing.transform.x + 500, .alpha = 0});
+            thing.keys.push_back({.frame = stays, .y = thing.transform.y, .alpha = 1});
+            thing.keys.push_back({.frame = stays + 20, .y = thing.transform.y + rise, .alpha = 0});
         }
         return story.lasting(stays + 20, {1, stays}).labelled(2, "f1").labelled(stays + 1, "f2");
     };
     return explorationPage({.sentence = "Tap the star or the rocket. How many more make 10?",
-                            .children = {visit({6, "⭐"}, {4, "🌙"}).named("b1").at({960, 410}),
-                                         visit({8, "🚀"}, {2, "🛸"}).named("b2").at({960, 790})},
+                            .children = {visit({6, "⭐"}, {4, "⭐"}).named("b1").at({960, 410}),
+                                         visit({8, "🚀"}, {2, "🚀"}).named("b2").at({960, 790})},
                             .buttons = {picture("a1", "⭐"), picture("a2", "🚀")},
                             .alsoTapped = {{"a1", {140, 320, 1640, 180}}, {"a2", {140, 700, 1640, 180}}}});
 }

@@ -11,25 +11,56 @@ namespace volume {
 namespace {
 
 Page scene() {
+    Svg pool({860, 320});
+    pool.ellipse({}, {840, 300}, {.fill = 0x8FD3F4, .stroke = 0x5BB4E5, .width = 10});
+    for (const Point wave : {Point{-220, -40}, Point{120, -70}, Point{-60, 60}, Point{250, 40}})
+        pool.path("M" + std::to_string(wave.x - 50) + ' ' + std::to_string(wave.y) + "q25 -18 50 0t50 0",
+                  pen(colour::white, 6));
+    // The first six stay on the ice; the last four go down into the water and swim there.
+    const Figure penguins = group({10, "🐧"}, {.size = 130, .perRow = 5});
+    const Point ice{560, 760};
+    Node stayers = clip({pool.picture().at({1420, 800})});
+    std::vector<Journey> swimmers;
+    const auto spots = cells({1120, 790, 600, 0}, 4, 1);
+    int index = 0;
+    for (const Node& penguin : penguins.parts) {
+        const Point home = ice + penguin.position();
+        if (index < 6) {
+            stayers.children.push_back(penguin.at(home));
+        } else {
+            swimmers.push_back({bobbing(penguin.at({}), 8, 36 + 5 * index), home, spots.at(index - 6)});
+        }
+        ++index;
+    }
     return scenePage({.sentence = "Ten penguins. Four go for a swim. Six are left.",
-                      .children = {leaving({10, "🐧"}, 4, 160, {0, -300}).at(onTheGround)},
+                      .children = {gathering(swimmers, stayers, caption("10 − 4 = 6", 100).at({960, 330}))},
                       .intro = Page::Intro::Cued});
 }
 
 Page exploration() {
-    const Point ice{960, 790};
-    Node story = leaving({10, "🐟"}, 3, 160);
+    // Far enough from the edge that the eaten fish stay on the screen as they go.
+    constexpr double size = 140;
+    const Point ice{880, 790};
+    Node story = leaving({10, "🐟"}, 3, size);
     story.children.pop_back();  // The sum is left for the second button to show.
-    const Node sum = clip({penned(space({1170, 160})).asClip().at(ice - Point{255, 0}),
-                           penned(space({490, 160}), colour::red).asClip().at(ice + Point{595, 0}),
-                           caption("10 − 3 = 7", 120).at({800, 400})});
-    return explorationPage(
-        {.sentence = "Tap the penguin to feed it. How many fish are left?",
-         .children = {sum.named("b2"), swaying(emoji("🐧", 200), 5).scaled(1.2).at({1600, 560}),
-                      onDemand(story).named("b1").at(ice)},
-         .buttons = {picture("a1", "🐧"), words("a2", "?")},
-         .alsoTapped = {{"a1", {1480, 440, 240, 240}}},
-         .intro = Page::Intro::Cued});
+    const Figure left = lineOf({7, "🐟"}, size);
+    const Figure eaten = lineOf({3, "🐟"}, size);
+    const double row = lineOf({10, "🐟"}, size).size.width;
+    const Node sum = clip(
+        {penned(space(left.size)).asClip().at(ice + Point{(left.size.width - row) / 2, 0}),
+         penned(space(eaten.size), colour::red).asClip().at(ice + Point{(row - eaten.size.width) / 2, 0}),
+         caption("10 − 3 = 7", 120).at({800, 400})});
+    // The penguin itself is the button to feed it, so that there is only one penguin to tap.
+    const Point penguin{1600, 520};
+    Page page =
+        explorationPage({.sentence = "Tap the penguin to feed it. How many fish are left?",
+                         .children = {sum.named("b2"), swaying(emoji("🐧", 240), 5).named("a1").at(penguin),
+                                      bobbing(emoji("👇", 80)).untouchable().at(penguin - Point{0, 190}),
+                                      onDemand(story).named("b1").at(ice),
+                                      tapTarget(words("a2", "?")).at(layout::tray.centre())},
+                         .intro = Page::Intro::Cued});
+    page.trials.front().moves = {tap("a1"), wait(2500), tap("a2"), wait(2500)};
+    return page;
 }
 
 Page stickers() {

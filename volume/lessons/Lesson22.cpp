@@ -14,7 +14,7 @@ Page scene() {
     return scenePage(
         {.sentence = "The train has four carriages. Three more make seven.",
          .children = {line({0, 800}, {1920, 800}, pen(colour::brown, 16)), emoji("🚂", 200).at({220, 700}),
-                      joining({4, "🚃"}, {3, "🚃"}, 190, {-80, -330}).at({1040, 705})}});
+                      joining({4, "🚃"}, {3, "🚃"}, 190, {-80, -330}, {240, 0}).at({1040, 705})}});
 }
 
 Page exploration() {

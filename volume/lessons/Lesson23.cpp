@@ -8,7 +8,7 @@ namespace {
 
 Page scene() {
     return scenePage({.sentence = "Four cows are grazing. Three pigs come. That makes 7.",
-                      .children = {joining({4, "🐄"}, {3, "🐖"}, 190, {0, -380}).at({960, 750})}});
+                      .children = {joining({4, "🐄"}, {3, "🐖"}, 190, {0, -380}, {300, 0}).at({960, 750})}});
 }
 
 Page exploration() {

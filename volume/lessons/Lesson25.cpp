@@ -25,15 +25,17 @@ Page scene() {
 }
 
 Page exploration() {
-    const Figure bundled = row(
-        {row({pencilBundle(), pencilBundle(), pencil(22), pencil(22), pencil(22)}, 24).asClip().scaled(1.4),
-         caption("20 + 3 = 23", 100)},
-        120);
+    const Figure bundled =
+        row({pencilBundle(), pencilBundle(), pencil(22), pencil(22), pencil(22)}, 24).asClip().scaled(1.4);
+    // Once tapped, the same pencils lie in bundles in place of the loose ones, which are covered.
+    const Node counted = clip(
+        {box({layout::work.width, layout::work.height}, {.fill = colour::white}).at(layout::work.centre()),
+         penned(bundled).asClip().at({960, 340}), caption("20 + 3 = 23", 110).at({960, 710})});
     return explorationPage(
         {.sentence = "So many pencils! Tap the bundle to count them in tens.",
          .children =
              {lively(row(std::vector<Figure>(23, pencil(22).scaled(1.3)), 40)).asClip().at({960, 340}),
-              swaying(caption("?", 130)).at({960, 710}), penned(bundled).asClip().named("mc").at({960, 710})},
+              swaying(caption("?", 130)).at({960, 710}), counted.named("mc")},
          .buttons = {pencilBundle().asClip().scaled(0.48).named("btn0")},
          .alsoTapped = {{"btn0", layout::work}},
          .board = true,

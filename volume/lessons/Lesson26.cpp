@@ -40,14 +40,16 @@ Page exploration() {
             clip({box({272, 262}, {.fill = colour::white, .stroke = colour::orange, .width = 8}),
                   text(month, 42, {260, 56}).at({0, -92}),
                   label(std::to_string(number), 110, colour::blue).at({0, 30})});
+        // The month's picture shows for a while and goes, so that every tap says the name again.
+        constexpr int shows = 90;
         const Node shown =
-            clip({box({230, 170}, {.fill = colour::white}).at({0, 30}).during(2, 12),
+            clip({box({230, 170}, {.fill = colour::white}).at({0, 30}).during(2, shows),
                   emoji(glyph, 150)
-                      .during(2, 12)
-                      .keyed({{.frame = 2, .y = 60, .alpha = 0}, {.frame = 12, .y = 30, .alpha = 1}})});
+                      .during(2, shows)
+                      .keyed({{.frame = 2, .y = 60, .alpha = 0}, {.frame = 12, .y = 30, .alpha = 1}})})
+                .lasting(shows, {1});
         scene.children.push_back(leaf.named(numbered("a", number)).at(place));
-        scene.children.push_back(
-            onDemand(shown.lasting(12)).cueing(2, spoken(month)).named(numbered("b", number)).at(place));
+        scene.children.push_back(shown.cueing(2, spoken(month)).named(numbered("b", number)).at(place));
         moves.push_back(tap(numbered("a", number)));
     }
     Page page = explorationPage(scene);

@@ -28,6 +28,10 @@ Page scene() {
             box({170, 570}, {.fill = colour::mist, .stroke = colour::blue}).at({220.0 + 220 * kind, 45}));
         totals.children.push_back(caption(std::to_string(heights[kind]), 64).at({220.0 + 220 * kind, -300}));
     }
+    // Where the animals were, the tallest line's animal shows at last, crowned.
+    totals.children.push_back(clip({emoji("👑", 130).at({0, -190}), bobbing(emoji(kinds[1], 260)),
+                                    caption(std::to_string(heights[1]), 90).at({0, 210})})
+                                  .at({-480, 0}));
     return scenePage({.sentence = "The animals line up in a chart. Which line is the tallest?",
                       .children = {gathering(journeys, chart, totals).at(midScene)},
                       .board = true});
@@ -60,7 +64,7 @@ Page stickers() {
                          .own = "🐷 🐔 🐮 🐴",
                          .landscape = Landscape::Farm,
                          .copyScale = 3,
-                         .task = "line the animals up."});
+                         .task = "give each animal a place on the farm."});
 }
 
 std::vector<Page> games() {

@@ -93,7 +93,8 @@ std::vector<Node> driftingClouds() {
             cloud.named("c3").at({1400, 210}), cloud.named("c4").at({1900, 260})};
 }
 
-Page slideApartPage(const std::string& sentence, const std::vector<std::string>& glyphs, bool restart) {
+Page slideApartPage(const std::string& sentence, const std::vector<std::string>& glyphs, bool restart,
+                    bool dotFaces) {
     constexpr double size = 140;
     // The player slides a pair until its `b` is at x 1200, so they part by twice the distance from there.
     constexpr double pivotX = 1320;
@@ -111,9 +112,14 @@ Page slideApartPage(const std::string& sentence, const std::vector<std::string>&
         const std::string hotspot = numbered("a", first);
         scene.children.push_back(sides[0].named(numbered("b", first)).at({pivotX, middle.y}));
         scene.children.push_back(sides[1].named(numbered("c", first)).at({pivotX, middle.y}));
-        scene.children.push_back(
-            tapTarget(words(hotspot, std::to_string(first) + numbered(" and ", 5 - first)))
-                .at({290, middle.y}));
+        const auto dots = [](int count, Color color) {
+            return row(std::vector<Figure>(count, disc(32, solid(color))), 6);
+        };
+        const Node face = dotFaces ? row({dots(first, colour::green), dots(5 - first, colour::orange)}, 24)
+                                         .asClip()
+                                         .named(hotspot)
+                                   : words(hotspot, std::to_string(first) + numbered(" and ", 5 - first));
+        scene.children.push_back(tapTarget(face).at({290, middle.y}));
         moves = moves + Moves{tap(hotspot), wait(600)};
     }
     Page page = restart ? explorationPage(scene) : scenePage(scene);

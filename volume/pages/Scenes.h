@@ -49,8 +49,10 @@ Sound ambience(double pitch);
 /// The clouds `c1` to `c4`, which the player drifts across the sky.
 std::vector<Node> driftingClouds();
 
-/// Four rows of five, each of which parts in its own way when its button is tapped.
-Page slideApartPage(const std::string& sentence, const std::vector<std::string>& glyphs, bool restart);
+/// Four rows of five, each of which parts in its own way when its button is tapped. The buttons show the
+/// parts as two numbers, or with `dotFaces` as two rows of dots.
+Page slideApartPage(const std::string& sentence, const std::vector<std::string>& glyphs, bool restart,
+                    bool dotFaces = false);
 
 /// Two groups that jump on a tap, and a button that shows their sum. `extra` jumps with the first button
 /// only.

@@ -1,6 +1,7 @@
 #include "pages/Stickers.h"
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <sstream>
 
@@ -10,11 +11,17 @@ namespace volume {
 namespace {
 
 constexpr double sizeOnBoard = 150;
-constexpr double sizeInPanel = 84;
-constexpr double pitch = 100;
-constexpr double railWidth = 56;
-/// The panel shows through the whole height of the screen.
-constexpr Rect panel{1684, 0, 236, layout::screen.height};
+constexpr double sizeInPanel = 80;
+/// A sticker's slot in the panel, and the room between slots and around them.
+constexpr double slot = 80;
+constexpr double pitch = 92;
+constexpr double margin = 14;
+/// The panel hangs between the sentence and the buttons at the bottom, so that nothing it covers is needed
+/// while it is open, and it keeps off the screen's edge.
+constexpr Rect room{1380, layout::board.y, layout::screen.width - 16 - 1380,
+                    layout::tray.y - 12 - layout::board.y};
+constexpr int mostRows = static_cast<int>((room.height - 2 * margin) / pitch);
+constexpr int mostColumns = static_cast<int>((room.width - 2 * margin) / pitch);
 
 const char* thingsOf(Landscape landscape) {
     const std::map<Landscape, const char*> things{
@@ -57,58 +64,77 @@ Node sticker(const std::string& word) {
                  text(word == "-" ? "−" : word, 96, {sizeOnBoard, sizeOnBoard})});
 }
 
-std::vector<Node> allOf(const Stickers& stickers) {
-    std::vector<Node> all = stickers.drawn;
+/// Pictures come first, then the numbers from the least, then the signs, each kind on rows of its own.
+int kindOf(const std::string& word) {
+    if (word.empty() || (word.front() & 0x80) != 0) return 0;
+    return std::isdigit(static_cast<unsigned char>(word.front())) != 0 ? 1 : 2;
+}
+
+struct Sticker {
+    std::string word;  ///< Empty for a drawing.
+    Node face;
+};
+
+std::vector<Sticker> allOf(const Stickers& stickers) {
+    std::vector<Sticker> all;
+    for (const Node& drawing : stickers.drawn) all.push_back({"", drawing});
     std::set<std::string> taken;
     std::istringstream words(stickers.own + ' ' + thingsOf(stickers.landscape));
     for (std::string word; std::ssize(all) < stickers.count && words >> word;) {
-        if (taken.insert(word).second) all.push_back(sticker(word));
+        if (taken.insert(word).second) all.push_back({word, sticker(word)});
     }
     if (std::ssize(all) < stickers.count)
         throw std::runtime_error(numbered("too few stickers for a board of ", stickers.count));
     return all;
 }
 
-/// The panel's ground, with a rail of arrows to drag it by if it is longer than the screen.
-Node panelGround(double height) {
-    Svg ground({panel.width, height});
-    ground.rect(Rect::centred({panel.width, height}), {.fill = colour::cream});
-    if (height > panel.height) {
-        const double x = (railWidth - panel.width) / 2;
-        ground.rect({-panel.width / 2, -height / 2, railWidth, height},
-                    {.fill = lighter(colour::orange, 0.4)});
-        for (const Point middle : cells({x, -height / 2, 0, height}, 1, static_cast<int>(height / 200))) {
-            for (const double side : {-1.0, 1.0}) {
-                ground.polygon({middle + Point{-15, side * 10}, middle + Point{15, side * 10},
-                                middle + Point{0, side * 34}},
-                               {.fill = colour::white});
+/// Where each sticker lies in the panel, by its number, and the panel's size.
+std::pair<std::vector<Point>, Size> slotsFor(const std::vector<Sticker>& all) {
+    std::vector<std::vector<int>> kinds(3);
+    for (int index = 0; index < std::ssize(all); ++index) kinds.at(kindOf(all[index].word)).push_back(index);
+    std::ranges::stable_sort(kinds[1], {}, [&all](int index) { return std::stoi(all[index].word); });
+    for (int columns = 1; columns <= mostColumns; ++columns) {
+        std::vector<Point> places(all.size());
+        int row = 0;
+        for (const auto& kind : kinds) {
+            for (int k = 0; k < std::ssize(kind); ++k) {
+                places[kind[k]] =
+                    Point{margin + pitch * (k % columns + 0.5), margin + pitch * (row + k / columns + 0.5)};
             }
+            row += (std::ssize(kind) + columns - 1) / columns;
         }
+        if (row <= mostRows) return {places, {2 * margin + pitch * columns, 2 * margin + pitch * row}};
     }
-    return clip({ground.picture()}).named("bg").at({panel.width / 2, height / 2});
+    throw std::runtime_error(numbered("too many stickers for the panel: ", static_cast<int>(all.size())));
 }
 
 }  // namespace
 
 Page stickerBoard(const Stickers& stickers) {
-    const int columns = stickers.count > 10 ? 2 : 1;
-    const int rows = (stickers.count + columns - 1) / columns;
-    const double height = std::max(panel.height, pitch * rows + 40);
-    const double overhang = height - panel.height;
-    const double rail = overhang > 0 ? railWidth : 0;
-    const double used = std::min(height - 40, 1.6 * pitch * rows);
-    const auto places = cells({rail, (height - used) / 2, panel.width - rail, used}, columns, rows);
+    const std::vector<Sticker> all = allOf(stickers);
+    const auto [places, size] = slotsFor(all);
+    const Rect panel{room.right() - size.width, room.y, size.width, size.height};
 
-    Node host = clip({panelGround(height)}).named("panelHost").at({panel.x, panel.y});
+    // The host stays at (0, 0), where the player's scrolling would put it, and holds the panel in its place.
+    Node host = clip({clip({box(size, {.fill = colour::cream}, 28)}).named("bg").at(panel.centre())})
+                    .named("panelHost");
+    const Paint empty{
+        .fill = lighter(colour::orange, 0.72), .stroke = lighter(colour::orange, 0.45), .width = 3};
     int index = 0;
-    for (const Node& face : allOf(stickers)) {
+    for (const auto& [word, face] : all) {
         const double fit =
             sizeOnBoard / std::max(face.extent().width, face.extent().height) / stickers.copyScale;
-        const Node source = clip({face.at({}).scaled(fit)}).ofClass(numbered("sticker", index));
+        // A thin sticker is picked up anywhere in its slot, and one that runs out leaves its slot empty.
+        const double whole = sizeOnBoard / stickers.copyScale;
+        const Node source =
+            clip({box({whole, whole}, {.fill = colour::white}).faded(0), face.at({}).scaled(fit)})
+                .ofClass(numbered("sticker", index));
+        const Point place = Point{panel.x, panel.y} + places.at(index);
+        host.children.push_back(box({slot + 8, slot + 8}, empty, 20).untouchable().at(place));
         host.children.push_back(source.scaled(stickers.copyScale * sizeInPanel / sizeOnBoard)
                                     .named(numbered("btn", index))
                                     .as(Node::Role::Touchable)
-                                    .at(places.at(index)));
+                                    .at(place));
         ++index;
     }
 
@@ -117,11 +143,11 @@ Page stickerBoard(const Stickers& stickers) {
               .rotate = true,
               .outlivesRestart = {"panelHost"}};
     page.add(host);
-    page.add(clip({box({8, panel.height}, {.fill = colour::orange}, 0)})
+    page.add(clip({box(size, {.stroke = colour::orange, .width = 8}, 28)})
                  .named("menu")
                  .untouchable()
-                 .at({panel.x - 3, panel.centre().y}));
-    page.add(clip({box({panel.width, panel.height}, {})}).named("mcCover").hidden().at(panel.centre()));
+                 .at(panel.centre()));
+    page.add(clip({box(size, {})}).named("mcCover").hidden().at(panel.centre()));
     page.add(clip({disc(128, {.fill = colour::cream, .stroke = colour::orange, .width = 8}),
                    swaying(emoji("🎁", 88))})
                  .named("btnMenu")
@@ -131,8 +157,7 @@ Page stickerBoard(const Stickers& stickers) {
     const std::vector<Point> spots{{330, 720}, {620, 800}, {900, 690}, {1170, 780}};
     for (int k = 0; k < std::min(stickers.count - 1, 4); ++k)
         moves.push_back(drag(numbered("panelHost/btn", k), spots[k]));
-    if (overhang > 0) moves.push_back(drag(Point{panel.x + rail / 2, 1000}, Point{panel.x, -overhang}));
-    page.plays(moves + Moves{drag(numbered("panelHost/btn", stickers.count - 1), Point{1440, 680}),
+    page.plays(moves + Moves{drag(numbered("panelHost/btn", stickers.count - 1), Point{1140, 520}),
                              tap("btnRotate")});
     return page;
 }

@@ -10,7 +10,8 @@ namespace volume {
 struct Stickers {
     int count = 0;
     /// The first stickers, apart: emoji, numerals and signs. Things that belong to `landscape` make up the
-    /// count.
+    /// count. The player gives each its number of copies by its place here; the panel shows the pictures
+    /// first, then the numbers from the least, then the signs.
     std::string own;
     Landscape landscape = Landscape::Meadow;
     /// Stickers that are drawings, which come before all others.

@@ -60,14 +60,14 @@ Node gathering(const std::vector<Journey>& journeys, const Node& setting, const 
     return endingIn(story, outcome, sets + flight);
 }
 
-Node appearing(const Figure& figure, int interval) {
+Node appearing(const Figure& figure, int interval, double waiting) {
     const int frames = interval * static_cast<int>(figure.parts.size()) + restFrames;
     Node story = clip().lasting(frames);
     int frame = 2;
     int index = 0;
     for (const Node& part : figure.parts) {
         const double y = part.transform.y;
-        const Node popping = part.keyed({{.frame = frame, .y = y, .alpha = 0.25},
+        const Node popping = part.keyed({{.frame = frame, .y = y, .alpha = waiting},
                                          {.frame = frame + 4, .y = y - 30, .alpha = 1},
                                          {.frame = frame + 8, .y = y}});
         story = story.with(popping).cueing(frame + 1, step(index++));
@@ -76,18 +76,19 @@ Node appearing(const Figure& figure, int interval) {
     return story;
 }
 
-Node joining(const Things& here, const Things& coming, double size, Point sumPlace) {
+Node joining(const Things& here, const Things& coming, double size, Point sumPlace, Point approach) {
     constexpr int arrives = 44;
     const int total = here.count + coming.count;
     Node story = clip();
     int index = 0;
     for (const Node& thing : row({lineOf(here, size), lineOf(coming, size)}, 40).parts) {
         const Point place = thing.position();
-        story.children.push_back(index++ < here.count
-                                     ? thing
-                                     : thing.keyed({{.frame = 2, .x = place.x + 500, .alpha = 0},
-                                                    {.frame = 12, .alpha = 1},
-                                                    {.frame = arrives, .x = place.x}}));
+        story.children.push_back(
+            index++ < here.count
+                ? thing
+                : thing.keyed({{.frame = 2, .x = place.x + approach.x, .y = place.y + approach.y, .alpha = 0},
+                               {.frame = 12, .alpha = 1},
+                               {.frame = arrives, .x = place.x, .y = place.y}}));
     }
     return endingIn(story.cueing(arrives, chimeSound()),
                     caption(sumText(here.count, "+", coming.count, total)).at(sumPlace), arrives + 4);
@@ -113,12 +114,12 @@ Node leaving(const Things& all, int gone, double size, Point sumPlace) {
                     caption(sumText(all.count, "−", gone, all.count - gone)).at(sumPlace), away);
 }
 
-Node partingInTurn(const Things& all, const std::vector<int>& firsts, double size) {
+Node partingInTurn(const Things& all, const std::vector<int>& firsts, double size, Point wholePlace) {
     constexpr int turn = 75;
     constexpr int slide = 12;
     constexpr double reach = 90;
     const Figure line = lineOf(all, size, 4);
-    Node story = clip({caption(std::to_string(all.count), 110).at({0, -330})})
+    Node story = clip({caption(std::to_string(all.count), 110).at(wholePlace)})
                      .lasting(turn * static_cast<int>(firsts.size()) + slide);
 
     std::vector<Node> things = line.parts;
