@@ -32,12 +32,13 @@ int valueOf(const LinkQuestion& question, int index) {
 }  // namespace
 
 Node anchored(const Node& item, Size size, Color color, Neighbours neighbours, Direction direction) {
+    constexpr double dotSize = 64;
     // A tap anywhere on a dot starts the line clear of the item.
     constexpr double overhang = 8;
     const Point edge = direction == Direction::Down ? Point{0, size.height / 2 + overhang}
                                                     : Point{size.width / 2 + overhang, 0};
     const auto dot = [&](const std::string& name, Point place) {
-        return clip({disc(linkDotSize, {.fill = colour::white, .stroke = color, .width = 8}),
+        return clip({disc(dotSize, {.fill = colour::white, .stroke = color, .width = 8}),
                      disc(26, solid(color))})
             .named(name)
             .at(place);

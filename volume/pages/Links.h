@@ -33,9 +33,8 @@ struct Neighbours {
     bool before = false;
     bool after = false;
 };
+/// Down: the item before is above, the one after below. Across: before is to the left, after to the right.
 enum class Direction { Down, Across };
-
-inline constexpr double linkDotSize = 64;
 
 /// The player draws a link's line from where the child taps to where the child taps next, so `item` takes
 /// no taps itself: it gets a dot at each edge that faces a neighbour, "in" before it and "out" after it.
