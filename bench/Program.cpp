@@ -40,11 +40,22 @@ double launchTime(const VirtualDesktop& desktop, const std::string& path) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-double residentMegabytes(const Process& program) {
+double residentMegabytes(pid_t process) {
     double allPages = 0;
     double residentPages = 0;
-    std::ifstream("/proc/" + std::to_string(program.id()) + "/statm") >> allPages >> residentPages;
+    std::ifstream("/proc/" + std::to_string(process) + "/statm") >> allPages >> residentPages;
     return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+double residentMegabytes(const Process& program) { return residentMegabytes(program.id()); }
+
+/// Of the processes that the program has started: its picture decoder.
+double childrenMegabytes(const Process& program) {
+    const std::string id = std::to_string(program.id());
+    std::ifstream children("/proc/" + id + "/task/" + id + "/children");
+    double megabytes = 0;
+    for (pid_t child = 0; children >> child;) megabytes += residentMegabytes(child);
+    return megabytes;
 }
 
 double processorSeconds(const Process& program) {
@@ -102,6 +113,7 @@ void measureProgram() {
     tourTheWindow(desktop, program, guide);
     report("resident memory after a second tour", residentMegabytes(program), afterOne + 0.5, "MB",
            "as after the first, to within half a MB");
+    report("resident memory of its picture decoder", childrenMegabytes(program), 150, "MB", "");
 }
 
 }  // namespace bench

@@ -43,7 +43,7 @@ public:
     std::optional<fs::path> locate(const std::string& path) const override { return tree_.locate(path); }
 
 private:
-    desktop::Pictures pictures_;
+    desktop::Pictures pictures_{LUMERIND_DECODER, std::cerr};
     movie::ContentTree tree_;
     std::set<fs::path> folders_{fs::path()};
 };

@@ -19,12 +19,12 @@ int main() try {
     // heap.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 
-    const std::filesystem::path root =
-        std::filesystem::read_symlink("/proc/self/exe").replace_filename("content");
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe");
+    const std::filesystem::path root = program.parent_path() / "content";
     const std::string startMovie = "Index" + stage::movieExtension;
 
     desktop::Painter painter;
-    desktop::Pictures pictures;
+    desktop::Pictures pictures(program.parent_path() / "lumerind-pictures", std::cerr);
     desktop::Speakers speakers(std::cerr);
     movie::ContentTree content(root, pictures);
     std::mt19937 dice(std::random_device{}());

@@ -1,23 +1,42 @@
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <set>
+#include <string_view>
 
 #include "lessons/Lessons.h"
 #include "output/Studio.h"
 #include "output/Volume.h"
 
 int main(int argc, char** argv) try {
-    if (argc != 2) {
-        std::cerr << "usage: volume-builder <folder>\nWrites the starter volume into <folder>/content.\n";
+    const std::string_view option = argc == 2 ? argv[1] : "";
+    if (argc != 2 || option.empty()) {
+        std::cerr << "usage: volume-builder <folder>\nWrites the starter volume into <folder>/content.\n"
+                     "       volume-builder --breaches\nLists the rules of layout that its pages break.\n";
         return 2;
     }
-    const std::filesystem::path folder = argv[1];
     const auto lessons = volume::allLessons();
+    if (option == "--breaches") {
+        std::set<volume::Unmended> mended = volume::unmended;
+        for (const volume::Measured& movie : volume::measured(lessons)) {
+            for (const volume::Breach& breach : movie.breaches) {
+                std::cout << volume::describe(movie, breach) << '\n';
+                mended.erase({movie.lesson, movie.movie, breach.rule});
+            }
+        }
+        for (const auto& [lesson, movie, rule] : mended) {
+            std::cout << volume::describe({lesson, movie},
+                                          {rule, "mended, so its line in Unmended.cpp can go"})
+                      << '\n';
+        }
+        return 0;
+    }
 
+    const std::filesystem::path folder = argv[1];
+    const volume::Tree content = volume::contentOf(lessons);
     for (const auto& [name, moves] : volume::movesOf(lessons))
         volume::writeFile(folder / "moves" / name, moves);
-    if (!volume::install(volume::recorded(volume::contentOf(lessons), folder / "recordings"),
-                         folder / "content")) {
+    if (!volume::install(volume::recorded(content, folder / "recordings"), folder / "content")) {
         std::cout
             << (folder / "content").string()
             << " holds other content and is left as it is. Move it away to get the starter volume back.\n";

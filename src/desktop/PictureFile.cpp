@@ -6,21 +6,10 @@
 namespace desktop {
 namespace {
 
-constexpr int maxSide = 8192;
-constexpr int maxPixels = 4096 * 4096;
-
 /// A small picture may well be shown large, and a large one is hit by a finger all the same.
 int maskSide(double side) { return static_cast<int>(std::clamp(side, 200.0, 960.0)); }
 
 }  // namespace
-
-void checkPictureSize(stage::Size size) {
-    if (!(size.width > 0 && size.height > 0)) throw stage::ContentError("the picture has no size");
-    if (size.width > maxSide || size.height > maxSide || size.width * size.height > maxPixels) {
-        throw stage::ContentError("the picture has more than " + std::to_string(maxSide) +
-                                  " pixels a side or " + std::to_string(maxPixels) + " in all");
-    }
-}
 
 PictureFile::PictureFile(stage::Size size)
     : size_(size), maskWidth_(maskSide(size.width)), maskHeight_(maskSide(size.height)) {}

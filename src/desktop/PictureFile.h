@@ -30,9 +30,4 @@ private:
     mutable std::vector<bool> mask_;  ///< Empty until the first hit test.
 };
 
-// Each throws `stage::ContentError` for a picture that is refused.
-void checkPictureSize(stage::Size size);
-std::shared_ptr<const PictureFile> readPng(std::string bytes);
-std::shared_ptr<const PictureFile> readSvg(const std::string& text);
-
 }  // namespace desktop

@@ -9,12 +9,12 @@ namespace {
 
 constexpr std::size_t maxFileMegabytes = 16;
 
-std::shared_ptr<const PictureFile> read(const std::filesystem::path& file, std::size_t size) {
+std::string contentsOf(const std::filesystem::path& file, std::size_t size) {
     std::string bytes(size, '\0');
     if (!std::ifstream(file, std::ios::binary).read(bytes.data(), std::ssize(bytes))) {
         throw stage::ContentError("the picture can't be read");
     }
-    return bytes.starts_with("\x89PNG") ? readPng(std::move(bytes)) : readSvg(bytes);
+    return bytes;
 }
 
 }  // namespace
@@ -30,7 +30,7 @@ std::shared_ptr<const stage::Picture> Pictures::open(const std::filesystem::path
     }
     return cache_.get({file.lexically_normal(), size, std::filesystem::last_write_time(file, error)}, [&] {
         cache_.trim();
-        return read(file, size);
+        return decoder_.read(file.string(), contentsOf(file, size));
     });
 }
 

@@ -1,6 +1,6 @@
 #include "desktop/SvgCheck.h"
 
-#include <gdk-pixbuf/gdk-pixbuf.h>
+#include <glib.h>
 #include <libxml/parser.h>
 
 #include <algorithm>
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "desktop/PictureFile.h"
+#include "desktop/Documents.h"
 
 namespace desktop {
 namespace {
@@ -41,24 +41,37 @@ std::string_view unquoted(std::string_view text) {
 ContentError pullsInFiles() { return ContentError("the picture pulls in another file"); }
 ContentError tooComplex() { return ContentError("the picture is too complex"); }
 
-/// The size of the PNG or JPEG in a "data:" address, found without decoding its pixels.
+/// The size in the frame header of a JPEG, found by walking its segments.
+stage::Size sizeOfJpeg(std::string_view file) {
+    const auto byteAt = [file](std::size_t at) { return static_cast<unsigned char>(file[at]); };
+    const auto numberAt = [&](std::size_t at) { return byteAt(at) * 256.0 + byteAt(at + 1); };
+    if (!file.starts_with("\xFF\xD8")) return {};
+    for (std::size_t at = 2; at + 9 < file.size();) {
+        if (byteAt(at) != 0xFF) return {};
+        const unsigned marker = byteAt(at + 1);
+        if (marker == 0xFF || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8)) {
+            at += marker == 0xFF ? 1 : 2;
+            continue;
+        }
+        const bool isFrame =
+            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (isFrame) return {numberAt(at + 7), numberAt(at + 5)};
+        at += 2 + static_cast<std::size_t>(numberAt(at + 2));
+    }
+    return {};
+}
+
+/// The size of the PNG or JPEG in a "data:" address, read from its header: none of its pixels are decoded.
 stage::Size embeddedSize(std::string_view address) {
-    const char* type = address.starts_with("data:image/png;base64,") ? "png" : "jpeg";
+    const bool isPng = address.starts_with("data:image/png;base64,");
+    if (!isPng && !address.starts_with("data:image/jpeg;base64,"))
+        throw ContentError("the picture embeds something other than a PNG or JPEG");
     std::string bytes(address.substr(address.find(',') + 1));
     gsize length = 0;
     if (bytes.size() > 1) g_base64_decode_inplace(bytes.data(), &length);
-
-    stage::Size size;
-    const auto note = +[](GdkPixbufLoader* loader, int width, int height, stage::Size* noted) {
-        *noted = {static_cast<double>(width), static_cast<double>(height)};
-        gdk_pixbuf_loader_set_size(loader, 0, 0);
-    };
-    if (const Owned<GdkPixbufLoader, g_object_unref> loader{gdk_pixbuf_loader_new_with_type(type, nullptr)}) {
-        g_signal_connect(loader.get(), "size-prepared", G_CALLBACK(note), &size);
-        gdk_pixbuf_loader_write(loader.get(), reinterpret_cast<const guchar*>(bytes.data()), length, nullptr);
-        gdk_pixbuf_loader_close(loader.get(), nullptr);
-    }
-    if (size == stage::Size{}) throw ContentError("the picture embeds something other than a PNG or JPEG");
+    bytes.resize(length);
+    const stage::Size size = isPng ? checkPng(bytes) : sizeOfJpeg(bytes);
+    if (size == stage::Size{}) throw ContentError("the picture embeds a broken JPEG");
     return size;
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <zlib.h>
 
 #include <fstream>
 
@@ -54,6 +55,49 @@ std::string chainOfClasses(std::size_t links, std::size_t instances, const std::
 
 std::string svg(const std::string& attributes, const std::string& body = {}) {
     return R"(<svg xmlns="http://www.w3.org/2000/svg" )" + attributes + ">" + body + "</svg>";
+}
+
+std::string base64(std::string_view bytes) {
+    constexpr std::string_view digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string text;
+    for (std::size_t at = 0; at < bytes.size(); at += 3) {
+        const std::size_t count = std::min<std::size_t>(3, bytes.size() - at);
+        std::uint32_t group = 0;
+        for (std::size_t i = 0; i < 3; ++i)
+            group = group << 8 | (i < count ? static_cast<unsigned char>(bytes[at + i]) : 0U);
+        for (std::size_t i = 0; i < 4; ++i) text += i <= count ? digits[group >> (18 - 6 * i) & 63] : '=';
+    }
+    return text;
+}
+
+/// A PNG of grey pixels whose compressed rows run on for `past` zero bytes more.
+std::string png(std::uint32_t width, std::uint32_t height, std::size_t past = 0) {
+    const auto chunk = [](std::string_view type, const std::string& data) {
+        std::string whole;
+        const auto number = [&whole](std::uint32_t value) {
+            for (int shift = 24; shift >= 0; shift -= 8) whole += static_cast<char>(value >> shift & 0xFF);
+        };
+        number(static_cast<std::uint32_t>(data.size()));
+        const std::string typed = std::string(type) + data;
+        whole += typed;
+        number(
+            static_cast<std::uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(typed.data()), typed.size())));
+        return whole;
+    };
+    std::string header;
+    for (const std::uint32_t side : {width, height})
+        for (int shift = 24; shift >= 0; shift -= 8) header += static_cast<char>(side >> shift & 0xFF);
+    header += "\x08\x00\x00\x00\x00"s;
+    const bool isSmall = std::uint64_t{width} * height < (1 << 20);
+    std::string raw;
+    for (std::uint32_t row = 0; isSmall && row < height; ++row) raw += '\0' + std::string(width, '\x80');
+    raw += std::string(past, '\0');
+    std::string data(compressBound(raw.size()), '\0');
+    uLongf length = data.size();
+    compress2(reinterpret_cast<Bytef*>(data.data()), &length, reinterpret_cast<const Bytef*>(raw.data()),
+              raw.size(), Z_BEST_COMPRESSION);
+    data.resize(length);
+    return "\x89PNG\r\n\x1A\n"s + chunk("IHDR", header) + chunk("IDAT", data) + chunk("IEND", "");
 }
 
 /// A start screen with one button, in a content tree that has traps in it and another tree beside it.
@@ -212,6 +256,42 @@ TEST_F(Refused, AFaultCostsOneLineThatNamesFileAndPlace) {
         write("bad.json", file);
         expectRefusal("bad.json", start);
     }
+}
+
+TEST_F(Refused, AHostilePictureCostsOneLineAndThePlayerGoesOn) {
+    const std::string sized = R"(width="100" height="100")";
+    const auto embedded = [&](const std::string& png) {
+        return svg(sized, "<image width='9' height='9' href='data:image/png;base64," + base64(png) + "'/>");
+    };
+    const std::string crash = "the picture brings down its decoder";
+    std::string blurs = "<filter id='f'><feGaussianBlur stdDeviation='80'/></filter>";
+    for (int layer = 0; layer < 40; ++layer) blurs += "<rect width='4096' height='4096' filter='url(#f)'/>";
+    const std::vector<std::tuple<std::string, std::string, std::string>> cases{
+        {"size.svg", svg(sized, "<text y='50' font-size='5e6'>A</text>"), crash},
+        {"style.svg", svg(sized, "<text y='50' style='font-size: 5e6px'>A</text>"), crash},
+        {"sheet.svg", svg(sized, "<style>text { font-size: 5000000px }</style><text y='50'>A</text>"), crash},
+        {"em.svg", svg(sized, "<text y='50' font-size='400000em'>A</text>"), crash},
+        {"pt.svg", svg(sized, "<text y='50' font-size='4e6pt'>A</text>"), crash},
+        {"percent.svg", svg(sized, "<text y='50' font-size='40000000%'>A</text>"), crash},
+        {"tspan.svg", svg(sized, "<text y='50'><tspan font-size='5e6'>A</tspan></text>"), crash},
+        {"group.svg", svg(sized, "<g font-size='5e6'><text y='50'>A</text></g>"), crash},
+        {"slow.svg", svg(R"(width="4096" height="4096")", blurs), "the picture takes too long to decode"},
+        {"vast.png", png(30000, 30000), "the picture has more than 8192 pixels a side"},
+        {"embedsVast.svg", embedded(png(30000, 30000)), "the picture has more than 8192 pixels a side"},
+        {"runsOn.png", png(64, 64, 64 << 20), "the picture's data runs on past its rows"},
+        {"embedsRunsOn.svg", embedded(png(64, 64, 64 << 20)), "the picture's data runs on past its rows"},
+        {"heavy.png", png(64, 64) + std::string(17 << 20, '\0'), "the picture's file is larger than"},
+    };
+    for (const auto& [name, bytes, reason] : cases) {
+        write(name, bytes);
+        write("bad.json", withPicture(name));
+        expectRefusal("bad.json", "root.children[1].picture: \"" + name + "\": " + reason);
+    }
+    write("good.json", withPicture("box.svg"));
+    EXPECT_EQ(load("good.json"), std::vector<std::string>{});
+    write("plain.png", png(64, 64));
+    write("good.json", withPicture("plain.png"));
+    EXPECT_EQ(load("good.json"), std::vector<std::string>{});
 }
 
 TEST_F(Refused, AMovieMustBeAnOrdinaryFileInsideTheRoot) {

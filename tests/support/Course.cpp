@@ -22,6 +22,8 @@ Clip* movieIn(const Clip& holder) {
 
 }  // namespace
 
+std::filesystem::path pictureDecoder() { return std::filesystem::path(BUILD_FOLDER) / "lumerind-pictures"; }
+
 std::filesystem::path starterVolume() { return std::filesystem::path(BUILD_FOLDER) / "content"; }
 
 Course::Course() : Course(starterVolume(), catalogue::bindings()) {}

@@ -9,6 +9,8 @@ namespace tests {
 inline constexpr int lessonCount = 28;
 
 /// Where the build has put the starter volume.
+/// The program that reads and draws pictures for the player.
+std::filesystem::path pictureDecoder();
 std::filesystem::path starterVolume();
 
 /// The whole program on a whole content tree, entered by the start screen.

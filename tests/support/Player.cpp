@@ -7,6 +7,7 @@
 
 #include "desktop/Pictures.h"
 #include "movie/ContentTree.h"
+#include "support/Course.h"
 
 namespace tests {
 namespace {
@@ -53,11 +54,12 @@ struct Player::Files {
     desktop::Pictures pictures;
     movie::ContentTree tree;
 
-    explicit Files(const std::filesystem::path& root) : tree(root, pictures) {}
+    Files(const std::filesystem::path& root, std::ostream& diagnostics)
+        : pictures(pictureDecoder(), diagnostics), tree(root, pictures) {}
 };
 
 Player::Player(const std::filesystem::path& contentRoot, stage::Catalogue catalogue)
-    : files_(std::make_unique<Files>(contentRoot)),
+    : files_(std::make_unique<Files>(contentRoot, diagnostics_)),
       stage_(std::make_unique<stage::Stage>(
           stage::Platform{files_->tree, sounds, diagnostics_, [this] { return dice; }},
           std::move(catalogue))) {

@@ -70,6 +70,10 @@ Node Node::keyed(std::vector<Key> rising) const {
     return changed(*this, [&](Node& node) { node.keys = std::move(rising); });
 }
 
+Node Node::as(Role measuredAs) const {
+    return changed(*this, [&](Node& node) { node.role = measuredAs; });
+}
+
 Node Node::ofClass(std::string libraryName) const {
     return changed(*this, [&](Node& node) { node.className = std::move(libraryName); });
 }

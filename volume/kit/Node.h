@@ -31,6 +31,14 @@ struct Key {
 /// a changed copy, so that they chain: `clip({emoji("🦆")}).named("a1").at({300, 500})`.
 struct Node {
     enum class Kind { Clip, Picture, Text };
+    /// What the builder's measures take it for. It is not written into the movie.
+    enum class Role {
+        Plain,
+        Touchable,  ///< A card, an item, a crayon, a sticker: something a child taps or drags.
+        Point,      ///< A dot-to-dot point, which may be smaller.
+        Region,     ///< A part of a picture to colour, which meets its neighbours edge to edge.
+        Tray,       ///< The plate that holds cards.
+    };
 
     Kind kind = Kind::Clip;
     std::string name;
@@ -40,6 +48,7 @@ struct Node {
     bool pointer = true;
     std::optional<std::pair<int, int>> presence;
     std::vector<Key> keys;
+    Role role = Role::Plain;
 
     std::string className;
     std::vector<Node> children;
@@ -69,6 +78,7 @@ struct Node {
     /// Present only on these frames of its parent.
     Node during(int first, int last) const;
     Node keyed(std::vector<Key> rising) const;
+    Node as(Role measuredAs) const;
 
     // For clips.
     Node ofClass(std::string libraryName) const;

@@ -61,6 +61,10 @@ struct Page {
     std::vector<std::string> outlivesRestart;
     /// For a page that another page loads: what to do on that one to bring it up.
     std::optional<Moves> via;
+    /// On a page where tapping one thing and then another joins them by a line: the pairs that a solution
+    /// joins. The line runs between the middles of the two, or between their positions.
+    std::vector<std::pair<std::string, std::string>> joined;
+    bool joinsPositions = false;
 
     void add(Node child) { root.children.push_back(std::move(child)); }
     /// Puts `figure` in the middle of `room`, and gives its blanks where they then lie. Throws if it is too

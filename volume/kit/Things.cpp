@@ -25,12 +25,15 @@ Figure mixedGroup(const std::vector<Things>& kinds, Arrangement arrangement) {
 Node crossedOut(const Node& thing) {
     const Size size = thing.extent();
     const double reach = 0.36 * size.width;
+    // A white edge keeps the cross plain on red and dark things too.
+    const Paint edge = pen(colour::white, size.width / 7);
     const Paint stroke = pen(darker(colour::red, 0.1), size.width / 14);
-    const Node cross = Svg(size)
-                           .polyline({{-reach, -reach}, {reach, reach}}, stroke)
-                           .polyline({{-reach, reach}, {reach, -reach}}, stroke)
-                           .picture();
-    return clip({thing.at({}).faded(0.75), cross}).at(thing.position());
+    Svg cross(size);
+    for (const Paint& paint : {edge, stroke}) {
+        cross.polyline({{-reach, -reach}, {reach, reach}}, paint)
+            .polyline({{-reach, reach}, {reach, -reach}}, paint);
+    }
+    return clip({thing.at({}).faded(0.75), cross.picture()}).at(thing.position());
 }
 
 Node crayon(Color color, double length) {

@@ -58,13 +58,13 @@ std::vector<Page> games() {
     const Mosaic fir{bough(-260), rectangleTile({104, 104}, colour::brown, {0, 167}),
                      rectangleTile({104, 104}, colour::brown, {0, 271}), bough(-110), bough(40)};
     return {
-        jigsawPage({.sentence = "Drag each shape onto its outline, to build the car.",
+        jigsawPage({.sentence = "Build the car. The pink button turns a shape.",
                     .mosaic = car,
                     .step = 15,
                     .turns = {{1, 1}}},
                    {{4, 2, 1, 3, 0}}, {{1, 0, 2, 3, 4}}),
-        twoWindowsPage("Fill each window with two shapes that make a square."),
-        jigsawPage({.sentence = "Find where each shape fits, to build the engine.",
+        twoWindowsPage("Put two shapes in each window. The pink button turns one."),
+        jigsawPage({.sentence = "Build the engine. The pink button turns a shape.",
                     .mosaic = engine,
                     .step = 15,
                     .turns = {{4, 2}}},

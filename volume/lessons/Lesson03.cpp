@@ -82,7 +82,9 @@ std::vector<Page> games() {
     };
 }
 
-std::vector<Page> practice() { return {shapesOrColoursPage("Drop each shape in the middle of its box.")}; }
+std::vector<Page> practice() {
+    return {shapesOrColoursPage("Sort by shape, or tap the crayons to sort by colour.")};
+}
 
 }  // namespace
 

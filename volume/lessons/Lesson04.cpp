@@ -54,7 +54,7 @@ std::vector<Page> games() {
 }
 
 std::vector<Page> practice() {
-    return {whatComesNextPage("What comes next? Drag the tick under it.", {"🐞", "🐝", "🦋"},
+    return {whatComesNextPage("What comes next? Drag the star under it.", {"🐞", "🐝", "🦋"},
                               {"🐝", "🦋", "🐞"})};
 }
 

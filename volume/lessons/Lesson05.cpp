@@ -59,8 +59,9 @@ std::vector<Page> games() {
         countingPage("Count the fruit. Some cards are left over.",
                      {{8, "🍓"}, {5, "🍎"}, {8, "🍊"}, {4, "🍐"}, {8, "🍋"}, {5, "🍉"}}, block,
                      {.numbers = {1, 4, 5, 5, 6, 8, 8, 8, 8, 10, 5}}),
-        countingPage("Put a ladybird on every flower. How many of each kind?", {{4, "🌻"}, {3, "🌷"}, {2, "🌼"}},
-                     {.size = 190, .perRow = 2}, {.numbers = upTo(1, 10)}, {"🐞"}),
+        countingPage("Put a ladybird on each flower. Put each count in its box.",
+                     {{4, "🌻"}, {3, "🌷"}, {2, "🌼"}}, {.size = 190, .perRow = 2}, {.numbers = upTo(1, 10)},
+                     {"🐞"}),
     };
 }
 

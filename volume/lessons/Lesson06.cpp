@@ -46,9 +46,9 @@ std::vector<Page> games() {
         ringAndDecidePage("Take the crayon. Ring pairs. Put the star on odd or even.", {11, "🐧"}),
         colourTheOddPage("Count each group. If one is left over, colour its star.",
                          {{6, "⛄"}, {5, "🌲"}, {8, "🐧"}, {3, "🦌"}, {2, "🛷"}, {1, "🦉"}}),
-        partnersPage("Tick the even groups. Then give each odd one a partner.",
+        partnersPage("Tick the even numbers. Then give each odd group a partner.",
                      {{4, "🐧"}, {3, "🦉"}, {5, "⛸️"}, {6, "⛄"}, {7, "🥾"}}),
-        iceFloesPage("Take the crayon. Hop in twos, from 1 and then from 2.", "🐧", "🦭"),
+        iceFloesPage("Take the crayons. Hop in twos, from 1 and then from 2.", "🐧", "🦭"),
     };
 }
 

@@ -44,20 +44,19 @@ Page stickers() {
 }
 
 std::vector<Page> games() {
-    const Arrangement tiny{.size = 44, .perRow = 3};
     const Arrangement block{.size = 68, .perRow = 4};
     const Arrangement tall{.size = 62, .perRow = 2};
     const Arrangement line{.size = 92, .perRow = 8};
     const auto spots = [](int first, int second) {
-        return adding({dots({first, colour::orange}, 4, 32), first},
-                      {dots({second, colour::purple}, 4, 32), second});
+        return adding({dots({first, colour::orange}, 4, 36), first},
+                      {dots({second, colour::purple}, 4, 36), second});
     };
     const auto quick = [](int first, int second) {
         return row({label(std::to_string(first) + numbered("+", second) + "=", 54), blank(first + second)},
-                   0);
+                   16);
     };
     const auto turned = [&](const Things& first, const Things& second) {
-        return row({mixedGroup({first, second}, tiny), bothWays(first.count, second.count)});
+        return column({penPerKind(first, second, 56), bothWays(first.count, second.count)});
     };
     const auto thrice = [&](const Things& first, const Things& second) {
         return column(
@@ -66,16 +65,20 @@ std::vector<Page> games() {
     };
     return {
         cardPage(
-            {.sentence = "Add them up. In the last row, write both ways round.",
-             .figure = column(
-                 {sheet({spots(2, 7), spots(6, 2), spots(3, 5)}, 3, 12),
-                  sheet({quick(8, 1), quick(5, 4), quick(4, 4), quick(7, 1), quick(5, 3), quick(1, 7)}, 6,
-                        12),
-                  sheet(
-                      {turned({2, "🐝"}, {7, "🌸"}), turned({2, "🦋"}, {6, "🌻"}), turned({3, "🐞"}, {5, "🍀"})},
-                      3, 12)},
-                 36),
-             .cards = {.numbers = upTo(1, 9)},
+            {.sentence = "Add them up. Two sums under one picture go both ways round.",
+             .figure = row({sheet({spots(2, 7), spots(6, 2), spots(3, 5)}, 1, 12),
+                            column({sheet({turned({2, "🐝"}, {7, "🌸"}), turned({2, "🦋"}, {6, "🌻"}),
+                                           turned({3, "🐞"}, {5, "🍀"})},
+                                          3, 12),
+                                    sheet({quick(8, 1), quick(5, 4), quick(4, 4), quick(7, 1), quick(5, 3),
+                                           quick(1, 7)},
+                                          3, 12)},
+                                   24)},
+                           24),
+             // The player numbers the boxes of the dots first, then those of the short sums, then the rest.
+             .cards = {.numbers = upTo(1, 9),
+                       .areaOrder = {0,  1,  2,  3,  4,  5,  6,  7, 8,  15, 16, 17, 18, 19,
+                                     20, 21, 22, 23, 24, 25, 26, 9, 10, 11, 12, 13, 14}},
              .alsoRight = {{2, 7, 9, 6, 2, 8, 3, 5, 8, 9, 9, 8, 8, 8, 8, 7, 2, 2, 7, 6, 2, 2, 6, 5, 3, 3, 5}},
              .lookAlikes = {{2, 7, 9, 6, 2, 8, 3, 5, 8, 9, 9, 8, 8, 8,
                              8, 2, 7, 2, 7, 2, 6, 6, 2, 3, 5, 5, 3}}}),

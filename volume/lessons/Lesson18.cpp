@@ -51,7 +51,7 @@ std::vector<Page> games() {
     const Arrangement block{.size = 72, .perRow = 3};
     const Arrangement small{.size = 72};
     const auto withBond = [](const Things& first, const Things& second) {
-        return column({takingEitherAway(first, second),
+        return column({takingEachAway(first, second, 80),
                        bond(blank(first.count + second.count), blank(first.count), blank(second.count))},
                       24);
     };
@@ -74,7 +74,7 @@ std::vector<Page> games() {
                        pictureItem(8, "8 - 5", "🌰", block)},
                       {sumItem(5, "2", "🐿️"), sumItem(9, "3", "🐿️"), sumItem(3, "4", "🐿️"),
                        sumItem(7, "5", "🐿️"), sumItem(1, "6", "🐿️")}}}),
-        cardPage({.sentence = "The crossed out ones were picked. Use every card.",
+        cardPage({.sentence = "The crossed out ones were picked. How many are left?",
                   .figure = sheet({takingAway({8, "🍄"}, 2, line), takingAway({8, "🍓"}, 3, line),
                                    takingAway({9, "🫐"}, 4, line), takingAway({9, "🌰"}, 6, line)},
                                   2, 12),

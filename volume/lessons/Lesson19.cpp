@@ -63,7 +63,7 @@ Page pairsBothWays() {
         page.place(sheet({bothWays(3, 7), bothWays(5, 5), bothWays(4, 6), bothWays(8, 2)}, 4, 12),
                    {work.x, work.y, work.width, 250});
     const Moves links =
-        linking(addLinkRows(page, question, {work.x, work.y + 262, work.width, work.height - 262}));
+        joining(page, addLinkRows(page, question, {work.x, work.y + 262, work.width, work.height - 262}));
     const CardTable table(page, blanks, {.numbers = upTo(1, 10), .prefix = "Btn"});
     judgeTogether(page, table, links);
     page.cheers(links + table.laying({7, 3, 3, 7, 5, 5, 5, 5, 6, 4, 4, 6, 2, 8, 8, 2}));
@@ -97,7 +97,7 @@ std::vector<Page> games() {
              .columns = 5,
              .cell = 62,
              .cards = {.numbers = upTo(1, 10), .areaOrder = {0, 1, 2, 4, 3, 5, 6, 7, 8}, .withheld = {9}}}),
-        easelPage("Draw one thing in every frame, until you have 10."),
+        easelPage("Draw one thing in each frame. Tap a crayon for colour."),
         pairsBothWays(),
     };
 }

@@ -85,8 +85,7 @@ std::vector<Page> games() {
 }
 
 std::vector<Page> practice() {
-    return {
-        barChartPage("Take pen and colour. From the left, fill a box for each fruit.", {3, "🍎"}, {2, "🍐"})};
+    return {barChartPage("Take the pen. Colour a box for each fruit, from the left.", {3, "🍎"}, {2, "🍐"})};
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ Node setting(const Page& page, const Theme& theme) {
 
 /// A button with nothing to do is there by name, but draws nothing.
 Node standardButton(const std::string& name, Icon icon, Point place, bool drawn = true) {
-    return (drawn ? button(icon) : clip()).named(name).at(place);
+    return (drawn ? button(icon) : clip()).named(name).as(Node::Role::Touchable).at(place);
 }
 
 }  // namespace
@@ -38,7 +38,10 @@ Node Activity::root(const Theme& theme) const {
 
     if (!page.via) children.push_back(standardButton("btnReturn", Icon::Home, layout::returnButton));
     if (page.intro != Page::Intro::None) {
-        Node intro = introButton().named(page.via ? "yindao" : "btnIntro").at(layout::introButton);
+        Node intro = introButton()
+                         .named(page.via ? "yindao" : "btnIntro")
+                         .as(Node::Role::Touchable)
+                         .at(layout::introButton);
         children.push_back(page.intro == Page::Intro::Cued ? intro.cueing(2, spoken(page.sentence)) : intro);
     }
     children.push_back(standardButton(restartName(), Icon::Restart, layout::restartButton, page.restart));

@@ -1,5 +1,7 @@
 #include "output/Volume.h"
 
+#include <stdexcept>
+
 #include "output/Activity.h"
 #include "output/MovieFile.h"
 #include "shell/Shell.h"
@@ -48,9 +50,51 @@ void addLesson(Tree& tree, const Lesson& lesson, int number) {
     }
 }
 
+void refuseBreaches(const std::vector<Lesson>& lessons, const std::set<Rule>& refused) {
+    std::string found;
+    for (const Measured& movie : measured(lessons)) {
+        for (const Breach& breach : movie.breaches) {
+            if (isRefused(movie, breach, refused)) found += "\n  " + describe(movie, breach);
+        }
+    }
+    if (!found.empty()) throw std::runtime_error("pages that break a rule of layout:" + found);
+}
+
 }  // namespace
 
-Tree contentOf(const std::vector<Lesson>& lessons) {
+bool isRefused(const Measured& movie, const Breach& breach, const std::set<Rule>& refused) {
+    return refused.contains(breach.rule) && !unmended.contains({movie.lesson, movie.movie, breach.rule});
+}
+
+std::string describe(const Measured& movie, const Breach& breach) {
+    return (movie.lesson > 0 ? numbered("lesson ", movie.lesson) + ", " : "") + movie.movie + ": " +
+           nameOf(breach.rule) + ": " + breach.detail;
+}
+
+std::vector<Measured> measured(const std::vector<Lesson>& lessons) {
+    std::vector<Measured> all;
+    const auto measure = [&](int lesson, const std::string& movie, const Page& page, const Node& root) {
+        all.push_back({lesson, movie, breachesOf(page, root)});
+    };
+    // The movies that are no page have no board, and nothing that a trial touches.
+    const Page bare{.board = false};
+    measure(0, "Index", bare, startScreen(lessons));
+    for (const auto& [stem, movies] : {std::pair{"dui", cheerMovies()}, std::pair{"cuo", failMovies()}}) {
+        int number = 0;
+        for (const Node& root : movies) measure(0, numbered(stem, ++number), bare, root);
+    }
+    int number = 0;
+    for (const Lesson& lesson : lessons) {
+        ++number;
+        measure(number, "caidan", bare, lessonMenu(lesson, number));
+        for (const Activity& activity : activitiesOf(lesson))
+            measure(number, activity.movie, activity.page, activity.root(lesson.theme));
+    }
+    return all;
+}
+
+Tree contentOf(const std::vector<Lesson>& lessons, const std::set<Rule>& refused) {
+    refuseBreaches(lessons, refused);
     Tree tree;
     addMovie(tree, "Index.json", startScreen(lessons));
     addShared(tree);

@@ -3,12 +3,41 @@
 #include <vector>
 
 #include "kit/Lesson.h"
+#include "output/Checker.h"
 #include "output/Tree.h"
 
 namespace volume {
 
-/// Every movie, picture and sound of the volume, where the player looks for it.
-Tree contentOf(const std::vector<Lesson>& lessons);
+/// One movie of the volume, and the rules of layout that it breaks.
+struct Measured {
+    int lesson = 0;  ///< None for the start screen and the feedback.
+    std::string movie;
+    std::vector<Breach> breaches;
+};
+
+/// A page that broke a rule when the builder began to measure it. The builder lists its breaches of that
+/// rule, but writes it. Once it is mended, its line in Unmended.cpp goes.
+struct Unmended {
+    int lesson = 0;
+    std::string movie;
+    Rule rule;
+
+    friend auto operator<=>(const Unmended&, const Unmended&) = default;
+};
+extern const std::set<Unmended> unmended;
+
+/// Whether the builder refuses to write the volume for this breach.
+bool isRefused(const Measured& movie, const Breach& breach, const std::set<Rule>& refused = refusedRules);
+
+/// "lesson 16, game3: too small: ..."
+std::string describe(const Measured& movie, const Breach& breach);
+/// Every movie: the start screen, the feedback, and each lesson's menu and pages in the order a child meets
+/// them.
+std::vector<Measured> measured(const std::vector<Lesson>& lessons);
+
+/// Every movie, picture and sound of the volume, where the player looks for it. Throws, naming each, if a
+/// page breaks one of the `refused` rules.
+Tree contentOf(const std::vector<Lesson>& lessons, const std::set<Rule>& refused = refusedRules);
 
 /// The trials of every page, one file for each lesson, for the tests to play.
 Files movesOf(const std::vector<Lesson>& lessons);

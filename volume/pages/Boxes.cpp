@@ -51,8 +51,9 @@ Page shapesOrColoursPage(const std::string& sentence) {
     for (const Piece& piece : pieces) {
         const std::string name = numbered("a", static_cast<int>(cards.size()) + 1);
         const Node face = shape(piece.kind, piece.isRed ? colour::red : colour::blue, piece.size);
-        cards.emplace_back(
-            clip({box({230, 230}, {.fill = colour::mist, .stroke = colour::grey}), face}).named(name));
+        cards.emplace_back(clip({box({230, 230}, {.fill = colour::mist, .stroke = colour::grey}), face})
+                               .named(name)
+                               .as(Node::Role::Touchable));
         byShape.push_back(drag(name, numbered("c", piece.kind + 1)));
         byColour.push_back(drag(name, piece.isRed ? "c4" : "c5"));
     }
@@ -156,16 +157,19 @@ Page whatComesNextPage(const std::string& sentence, const std::vector<std::strin
     std::vector<Figure> offered;
     int wrong = 0;
     for (const std::string& glyph : choices) {
-        // The tick snaps onto the choice's position, which is its box.
+        // The star snaps onto the choice's position, which is its box.
         const Node choice =
             clip({box({260, 350}, {.fill = colour::mist, .stroke = colour::grey}).at({0, -90}),
                   emoji(glyph, 170).at({0, -160}), emptyBox().scaled(1.3)});
         offered.push_back(
             space({260, 350})
-                .add(choice.named(numbered("a", glyph == unit[shown % unit.size()] ? 3 : ++wrong)), {0, 90}));
+                .add(choice.named(numbered("a", glyph == unit[shown % unit.size()] ? 3 : ++wrong))
+                         .as(Node::Role::Touchable),
+                     {0, 90}));
     }
     page.place(column({penned(row(pattern, 20)), row(offered, 180)}, 80));
-    page.add(clip({emoji("✅", 110)}).named("gou").at(layout::tray.centre()));
+    // A star, where a tick would look like the check button in the same strip.
+    page.add(clip({emoji("⭐", 120)}).named("gou").at(layout::tray.centre()));
     page.cheers({drag("gou", "a3")});
     page.cheers({drag("gou", "a1"), drag("gou", "a3")});
     page.fails({drag("gou", "a2")});
@@ -183,7 +187,9 @@ Page stampLargestPage(const std::string& sentence, const std::vector<int>& numbe
         const Figure face = row({padded(group({number, "⭐"}, {.size = 38, .perRow = 10}), {434, 0}),
                                  label(std::to_string(number), 100, colour::white)},
                                 10);
-        choices.push_back(Figure(box({620, 270}, {.fill = colour::ink})).add(face).add(mark.named(name)));
+        choices.push_back(Figure(box({620, 270}, {.fill = colour::ink}))
+                              .add(face)
+                              .add(mark.named(name).as(Node::Role::Touchable)));
     }
     page.place(grid(choices, 2, {200, 140}));
     page.add(tapTarget(picture("a1", "🏅")).at(layout::tray.centre()));

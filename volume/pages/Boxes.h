@@ -17,7 +17,7 @@ Page oddAndEvenShelvesPage(const std::string& sentence);
 /// Fish with sums, for two tanks. Three make `smaller`, and four make `larger`.
 Page twoTanksPage(const std::string& sentence, const std::vector<std::string>& sums, int smaller, int larger);
 
-/// A pattern that repeats `unit`, and a tick for the one of `choices` that comes next.
+/// A pattern that repeats `unit`, and a star to put under the one of `choices` that comes next.
 Page whatComesNextPage(const std::string& sentence, const std::vector<std::string>& unit,
                        const std::vector<std::string>& choices);
 

@@ -135,8 +135,8 @@ Page monthLengthsPage(const std::string& sentence, const std::vector<Month>& mon
             Svg({100, 100}).polyline({{-26, 2}, {-8, 24}, {28, -26}}, pen(colour::red, 12)).picture();
         const Node tickBox =
             clip({box({100, 100}, {.fill = colour::white, .stroke = colour::red}, 16), tick.during(1, 1)});
-        leaves.push_back(row(
-            {sheet.named(numbered("pbtn", index)), tickBox.lasting(2, {1}).named(numbered("btn", index))}));
+        leaves.push_back(row({sheet.named(numbered("pbtn", index)).as(Node::Role::Touchable),
+                              tickBox.lasting(2, {1}).named(numbered("btn", index))}));
         if (index > 0)
             colouring =
                 colouring + Moves{tap(numbered("btnC", 31 - month.days)), tap(numbered("pbtn", index))};

@@ -103,13 +103,17 @@ Page chartMakingPage(const std::string& sentence, const std::vector<Things>& lef
         Figure drawing = chart.paper();
         moves.push_back(tap(numbered("btn", side)));
         for (int kind = 0; kind < std::ssize(kinds); ++kind, ++bars) {
-            // The player tints the whole of a bar, so its outline and its things lie above it.
-            shown.add(chart.bar(kind, {.fill = colour::white}).named(numbered("btnA", bars)));
+            // The player tints the whole of a bar, so its outline and its things lie above it. It tints in
+            // full colours, which the bar's thin fill softens to the pale ones of the rest of the volume.
+            shown.add(chart.bar(kind, {.fill = colour::white, .opacity = 0.4})
+                          .named(numbered("btnA", bars))
+                          .as(Node::Role::Touchable));
             drawing.add(chart.bar(kind, pen(colour::ink, 4))).add(chart.stack(kind));
             moves = moves + Moves{tap(numbered("btnC", (bars + 1) % 4)), tap(numbered("btnA", bars))};
         }
         shown.add(drawing.asClip().untouchable().named(numbered("mc", 2 * side + 1)));
-        sides.push_back(column({shown, chartButton().named(numbered("btn", side))}, 16));
+        sides.push_back(
+            column({shown, chartButton().named(numbered("btn", side)).as(Node::Role::Touchable)}, 16));
     }
     page.place(row(sides, 70));
     page.place(palette(colors), layout::tray);

@@ -12,9 +12,10 @@ namespace {
 
 const std::vector<Color> redAndBlue{colour::red, colour::blue};
 
-// Where the cards and the crayons share the tray.
-constexpr Rect cardsInTray{160, layout::tray.y, 1080, layout::tray.height};
-constexpr Rect crayonsInTray{1240, layout::tray.y, 260, layout::tray.height};
+// Where the cards and the crayons share the tray: ten cards, then two crayons well clear of the restart
+// button.
+constexpr Rect cardsInTray{146, layout::tray.y, 1078, layout::tray.height};
+constexpr Rect crayonsInTray{1226, layout::tray.y, 260, layout::tray.height};
 
 Node balloon(Color color, double width) {
     const Paint skin{
@@ -31,17 +32,20 @@ Node balloon(Color color, double width) {
 Node balloonToColour(const std::string& name, double width) {
     return flipbook({balloon(colour::white, width), balloon(lighter(redAndBlue[0], 0.2), width),
                      balloon(lighter(redAndBlue[1], 0.2), width)})
-        .named(name);
+        .named(name)
+        .as(Node::Role::Touchable);
 }
 
 /// The player tints the whole of a bead, so its ring is a thing apart.
 Figure bead(const std::string& name, Color ring, double size, Color color = colour::white) {
-    return Figure(disc(size, {.fill = ring})).add(clip({disc(size - 12, {.fill = color})}).named(name));
+    return Figure(disc(size, {.fill = ring}))
+        .add(clip({disc(size - 12, {.fill = color})}).named(name).as(Node::Role::Touchable));
 }
 
-/// Two places where cards may lie, on pages that have no areas.
+/// Two places where cards may lie, on pages that have no areas: mats like the tray, as a dashed box would
+/// promise that a card jumps into it.
 Figure roomForCards(int total) {
-    const Node place = emptyBox(colour::grey);
+    const Figure place = inTray(space({72, 72}));
     return row({place, label("+"), place, label("= " + std::to_string(total))}, 4);
 }
 
@@ -73,10 +77,12 @@ Figure clueRow(RowsOfSix::Clue clue, int leading, const std::vector<Figure>& bal
         return row(
             {front, row(rest), space({60, 0}), numberSentence(takeAway + numbered("[", leading) + "]")});
     }
-    std::vector<Figure> model(leading, balloon(redAndBlue[0], 56));
-    model.resize(6, balloon(redAndBlue[1], 56));
-    return row({penned(row(model, 6)), space({30, 0}), front, row(rest), space({30, 0}),
-                numberSentence(takeAway + std::to_string(leading))});
+    const auto howMany = [](int count, Color color) {
+        return Figure(disc(96, {.fill = lighter(color, 0.7), .stroke = color, .width = 6}))
+            .add(label(std::to_string(count), 60, darker(color, 0.3)));
+    };
+    return row({howMany(leading, redAndBlue[0]), space({30, 0}), front, row(rest), space({30, 0}),
+                howMany(6 - leading, redAndBlue[1])});
 }
 
 }  // namespace
@@ -235,7 +241,7 @@ Page freeMarkingPage(const std::string& sentence, const std::string& glyph, cons
         std::vector<Figure> things;
         for (int k = 0; k < total; ++k) {
             const std::string name = numbered("btn", line * total + k);
-            things.emplace_back(flipbook({thing, thing.faded(0.35)}).named(name));
+            things.emplace_back(flipbook({thing, thing.faded(0.35)}).named(name).as(Node::Role::Touchable));
             if (k < 3 + line) marking.push_back(tap(name));
         }
         rows.push_back(row({penned(row(things)), roomForCards(total)}, 60));

@@ -35,7 +35,8 @@ struct RowsOfSix {
     enum class Clue {
         Crayons,  ///< Each part lies beside its crayon, the second crayon first; their sum is asked.
         Crosses,  ///< The second part is crossed out; what is left is asked.
-        Model,    ///< A small row shows the colours; nothing is asked.
+        Numbers,  ///< A red number before the row and a blue one after say how many of each; nothing is
+                  ///< asked.
     };
 
     std::string sentence;

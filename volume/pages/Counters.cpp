@@ -13,7 +13,9 @@ Figure heap(const Things& things, const std::string& prefix, int first, Arrangem
     std::vector<Figure> loose;
     loose.reserve(things.count);
     for (int k = 0; k < things.count; ++k) {
-        loose.emplace_back(clip({emoji(things.glyph, arrangement.size)}).named(numbered(prefix, first + k)));
+        loose.emplace_back(clip({emoji(things.glyph, arrangement.size)})
+                               .named(numbered(prefix, first + k))
+                               .as(Node::Role::Touchable));
     }
     return grid(loose, arrangement.perRow, {8, 8});
 }
@@ -86,7 +88,8 @@ Page countingPage(const std::string& sentence, const std::vector<Things>& groups
     std::vector<Figure> sources;
     for (const std::string& glyph : markers) {
         const std::string name = numbered("Btn", static_cast<int>(sources.size()));
-        sources.push_back(inTray(clip({emoji(glyph, 84)}).ofClass(name).named(name)));
+        sources.push_back(
+            inTray(clip({emoji(glyph, 84)}).ofClass(name).named(name).as(Node::Role::Touchable)));
     }
     Page page = cardPage({.sentence = sentence,
                           .figure = row({column(sources, 30), sheet(questions, 3)}, sources.empty() ? 0 : 40),
@@ -142,13 +145,21 @@ Page waysToSixPage(const std::string& sentence, const std::string& glyph, const 
 Page feedingPage(const std::string& sentence, const std::vector<Pond>& ponds, const Things& food,
                  const Cards& cards) {
     const Node water = box({400, 380}, {.fill = lighter(colour::blue, 0.65), .stroke = colour::blue}, 110);
-    const auto animalsIn = [](const Pond& pond) {
-        return mixedGroup({pond.first, pond.second}, {.size = 150, .perRow = 2});
+    // Each kind on a lily pad of its own, so that a kind of which there are none shows as an empty pad.
+    constexpr Size pad{150, 340};
+    constexpr double padGap = 24;
+    const Arrangement inColumn{.size = 100, .perRow = 1};
+    const auto animalsIn = [&](const Pond& pond) {
+        return row({padded(group(pond.first, inColumn), pad), padded(group(pond.second, inColumn), pad)},
+                   padGap);
     };
+    const Node lily =
+        box(pad, {.fill = lighter(colour::green, 0.7), .stroke = lighter(colour::green, 0.3)}, 60);
+    const Figure pads = row({lily, lily}, padGap);
     std::vector<Figure> questions;
     for (const Pond& pond : ponds) {
         const std::string name = numbered("areapan", static_cast<int>(questions.size()));
-        questions.push_back(column({Figure(water).add(animalsIn(pond)).asClip().named(name),
+        questions.push_back(column({Figure(water).add(pads).add(animalsIn(pond)).asClip().named(name),
                                     padded(numberSentence(pond.terms), blank(0).size)}));
     }
 
@@ -178,7 +189,8 @@ Figure showingPairs(const std::vector<int>& firsts, int total, const std::string
 
     int index = 0;
     const auto part = [&](int number, Color color) {
-        const Figure shown = penned(flipbook(looks).named(numbered(jumpPrefix, index++)), color);
+        const Figure shown =
+            penned(flipbook(looks).named(numbered(jumpPrefix, index++)).as(Node::Role::Touchable), color);
         return column({shown, blank(number)}, 8);
     };
     std::vector<Figure> pairs;

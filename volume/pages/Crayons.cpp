@@ -6,19 +6,31 @@
 namespace volume {
 namespace {
 
-Node crayonButton(Color color, bool chosen) {
+/// A plate with a crayon of each of `colors`, side by side.
+Node crayonButton(const std::vector<Color>& colors, bool chosen) {
+    const Color color = colors.front();
     const Paint plate{.fill = chosen ? lighter(color) : colour::white,
                       .stroke = chosen ? darker(color) : colour::grey,
                       .width = chosen ? 9.0 : 3.0};
-    return clip({box({116, 116}, plate), crayon(color, chosen ? 120 : 100)});
+    Node button = clip({box({116, 116}, plate)});
+    const auto count = static_cast<double>(colors.size());
+    const double length = (chosen ? 120 : 100) - 14 * (count - 1);
+    for (std::size_t k = 0; k < colors.size(); ++k)
+        button.children.push_back(
+            crayon(colors[k], length).at({34 * (static_cast<double>(k) - (count - 1) / 2), 0}));
+    return button;
 }
 
 }  // namespace
 
-Moves addGateCrayon(Page& page, Point place) {
-    const Node looks = flipbook({crayonButton(colour::red, false), crayonButton(colour::red, true)});
+Moves addGateCrayon(Page& page, Point place, const std::vector<Color>& colors) {
+    const Node looks = flipbook({crayonButton(colors, false), crayonButton(colors, true)});
     // The player makes a clip of this class look pressed while the pointer is down on it.
-    page.add(clip({looks.named("bg")}).ofClass("btn_Color0_2").named("color0").at(place));
+    page.add(clip({looks.named("bg")})
+                 .ofClass("btn_Color0_2")
+                 .named("color0")
+                 .as(Node::Role::Touchable)
+                 .at(place));
     page.add(wandering(emoji("👉", 96), 24, 30).untouchable().at(place - Point{150, 0}));
     return {tap("color0")};
 }
@@ -26,8 +38,9 @@ Moves addGateCrayon(Page& page, Point place) {
 Figure palette(const std::vector<Color>& colors, const std::string& prefix) {
     std::vector<Figure> buttons;
     for (const Color color : colors) {
-        const Node button = flipbook({crayonButton(color, false), crayonButton(color, true)});
-        buttons.emplace_back(button.named(numbered(prefix, static_cast<int>(buttons.size()))));
+        const Node button = flipbook({crayonButton({color}, false), crayonButton({color}, true)});
+        buttons.emplace_back(
+            button.named(numbered(prefix, static_cast<int>(buttons.size()))).as(Node::Role::Touchable));
     }
     return row(buttons, 24);
 }

@@ -9,6 +9,7 @@ namespace volume {
 namespace {
 
 constexpr std::size_t pointCount = 50;
+constexpr double pointSize = 54;
 constexpr Size drawingSize{layout::work.width, layout::work.height};
 
 /// `half`, whose last corner lies on the line of symmetry, and then its reflection back to the mirror image
@@ -18,8 +19,14 @@ std::vector<Point> symmetrical(std::vector<Point> half, Point flip) {
     return half;
 }
 
-/// The corners, and further points wherever the steps are longest. The way runs from the first corner to the
-/// last, and not back.
+/// How far apart the boxes of two points lie, a step apart.
+double gapOf(Point step) {
+    return std::hypot(std::max(0.0, std::abs(step.x) - pointSize),
+                      std::max(0.0, std::abs(step.y) - pointSize));
+}
+
+/// The corners, and further points wherever their boxes stay furthest apart. The way runs from the first
+/// corner to the last, and not back.
 std::vector<Point> pointsAlong(const std::vector<Point>& corners) {
     struct Edge {
         Point from;
@@ -30,11 +37,11 @@ std::vector<Point> pointsAlong(const std::vector<Point>& corners) {
     edges.reserve(corners.size());
     for (std::size_t k = 0; k + 1 < corners.size(); ++k)
         edges.push_back({corners[k], corners[k + 1] - corners[k]});
-    const auto stepIfParted = [](const Edge& edge) {
-        return std::hypot(edge.span.x, edge.span.y) / (edge.steps + 1);
+    const auto gapIfParted = [](const Edge& edge) {
+        return gapOf({edge.span.x / (edge.steps + 1), edge.span.y / (edge.steps + 1)});
     };
     for (std::size_t count = corners.size(); count < pointCount; ++count)
-        ++std::ranges::max_element(edges, {}, stepIfParted)->steps;
+        ++std::ranges::max_element(edges, {}, gapIfParted)->steps;
 
     std::vector<Point> points;
     for (const auto& [from, span, steps] : edges) {
@@ -49,8 +56,9 @@ std::vector<Point> pointsAlong(const std::vector<Point>& corners) {
 Node numberedPoint(int number) {
     const std::vector<Color> tens{colour::green, colour::blue, colour::orange, colour::purple, colour::teal};
     const Color color = tens.at((number - 1) / 10);
-    return clip({disc(60, {.fill = lighter(color, 0.8), .stroke = color, .width = 3}),
-                 label(std::to_string(number), 34)});
+    return clip({disc(pointSize, {.fill = lighter(color, 0.8), .stroke = color, .width = 3}),
+                 label(std::to_string(number), 32)})
+        .as(Node::Role::Point);
 }
 
 /// Shows nothing on its first frame, where the player stops it. At its largest it stays clear of the
@@ -83,7 +91,7 @@ Moves addPaints(Page& page, const DotPicture& picture, const std::vector<Color>&
     for (const Color paint : paints) {
         const std::string name = numbered("btnC", static_cast<int>(pots.size()));
         looks.push_back(polygon(picture.corners, {.fill = lighter(paint, 0.35)}));
-        pots.emplace_back(paintPot(paint).named(name));
+        pots.emplace_back(paintPot(paint).named(name).as(Node::Role::Touchable));
         moves.push_back(tap(name));
     }
     page.add(flipbook(looks).named("mc").at(layout::work.centre()));
@@ -96,8 +104,8 @@ Moves addPaints(Page& page, const DotPicture& picture, const std::vector<Color>&
 DotPicture dottedRocket() {
     // From the top of the nozzle, over the fin and along the body to the nose. The nozzle joins the last
     // point to the first.
-    const std::vector<Point> upperHalf{{-650, -120}, {-820, -329}, {-535, -329}, {-355, -165},
-                                       {435, -165},  {675, -155},  {805, -65},   {866, 0}};
+    const std::vector<Point> upperHalf{{-650, -120}, {-845, -329}, {-520, -329}, {-380, -155},
+                                       {435, -155},  {675, -155},  {800, -70},   {866, 0}};
     const Node fittings =
         Svg(drawingSize)
             .path("M-670 -70 Q-800 -60 -880 0 Q-800 60 -670 70 Z", {.fill = colour::orange})
@@ -117,9 +125,9 @@ DotPicture dottedRocket() {
 DotPicture dottedBat() {
     // From the head, round the right wing and under the body, and round the left wing back to the head, which
     // joins the last point to the first.
-    const std::vector<Point> rightHalf{{165, -130}, {330, -195}, {465, -315}, {700, -255},
-                                       {845, -60},  {856, 110},  {700, 50},   {610, 210},
-                                       {450, 130},  {330, 285},  {200, 180},  {0, 329}};
+    const std::vector<Point> rightHalf{{165, -130}, {320, -200}, {470, -310}, {710, -265},
+                                       {845, -40},  {856, 110},  {695, 45},   {610, 210},
+                                       {450, 130},  {360, 280},  {215, 170},  {0, 329}};
     const Node side =
         Svg(drawingSize)
             .path("M470 -250 L350 230 M490 -250 L595 165 M520 -250 L760 30", pen(colour::grey, 4))

@@ -11,7 +11,9 @@ Node sizeButton(int number, double width) {
         return clip({disc(100, {.fill = colour::white, .stroke = edge, .width = edgeWidth}),
                      disc(3 * width, {.fill = colour::ink})});
     };
-    return flipbook({look(colour::grey, 3), look(colour::blue, 9)}).named(numbered("btnL", number));
+    return flipbook({look(colour::grey, 3), look(colour::blue, 9)})
+        .named(numbered("btnL", number))
+        .as(Node::Role::Touchable);
 }
 
 }  // namespace

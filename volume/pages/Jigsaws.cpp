@@ -54,12 +54,15 @@ Page buildingPage(const Jigsaw& jigsaw) {
                      .at(layout::work.centre() + tile.place));
         // A restart sets a piece's rotation to 0, so it is the drawing inside that lies turned.
         const double degrees = -jigsaw.step * turnsOf(jigsaw, index);
-        const Node piece =
-            clip({tile.filled().at({}).turned(degrees)}).named(numbered(jigsaw.prefix, jigsaw.first + index));
+        const Node piece = clip({tile.filled().at({}).turned(degrees)})
+                               .named(numbered(jigsaw.prefix, jigsaw.first + index))
+                               .as(Node::Role::Touchable);
         sides.at(index++ % 2).push_back(space(roomOf(tile, degrees)).add(piece));
     }
     if (jigsaw.guest)
-        sides[1].emplace_back(clip({*jigsaw.guest}).named(numbered(jigsaw.prefix, jigsaw.first + index)));
+        sides[1].emplace_back(clip({*jigsaw.guest})
+                                  .named(numbered(jigsaw.prefix, jigsaw.first + index))
+                                  .as(Node::Role::Touchable));
 
     constexpr double sideWidth = 540;
     const Rect work = layout::work;
@@ -99,10 +102,10 @@ Page twoWindowsPage(const std::string& sentence) {
         return polygon({{-half, -half}, {half, half}, {-side * half, side * half}}, solid(colour::blue));
     };
     const Node rectangle = rectangleTile({half, 2 * half}, colour::green).filled();
-    page.add(clip({triangle(1)}).named("mc0").at({290, 350}));
-    page.add(clip({rectangle}).named("mc1").at({290, 710}));
-    page.add(clip({rectangle.turned(-15)}).named("mc2").at({1630, 350}));
-    page.add(clip({triangle(-1)}).named("mc3").at({1630, 710}));
+    page.add(clip({triangle(1)}).named("mc0").as(Node::Role::Touchable).at({290, 350}));
+    page.add(clip({rectangle}).named("mc1").as(Node::Role::Touchable).at({290, 710}));
+    page.add(clip({rectangle.turned(-15)}).named("mc2").as(Node::Role::Touchable).at({1630, 350}));
+    page.add(clip({triangle(-1)}).named("mc3").as(Node::Role::Touchable).at({1630, 710}));
 
     const auto glazing = [&](int ofTriangles, int ofFirstRectangle, int ofSecondRectangle) {
         return Moves{drag("mc0", windows.at(ofTriangles)), drag("mc3", windows.at(ofTriangles)),

@@ -21,6 +21,9 @@ std::vector<Figure> platesOf(const std::vector<LinkItem>& items, Color color) {
     return plates;
 }
 
+std::string outDot(const std::string& prefix, int index) { return numbered(prefix, index) + "/out"; }
+std::string inDot(const std::string& prefix, int index) { return numbered(prefix, index) + "/in"; }
+
 int valueOf(const LinkQuestion& question, int index) {
     for (const auto& items : question.rows) {
         if (const auto found = std::ranges::find(items, index, &LinkItem::index); found != items.end())
@@ -41,6 +44,7 @@ Node anchored(const Node& item, Size size, Color color, Neighbours neighbours, D
         return clip({disc(dotSize, {.fill = colour::white, .stroke = color, .width = 8}),
                      disc(26, solid(color))})
             .named(name)
+            .as(Node::Role::Touchable)
             .at(place);
     };
     std::vector<Node> parts{item.untouchable()};
@@ -129,15 +133,20 @@ LinkList addLinkRows(Page& page, const LinkQuestion& question, Rect room) {
 Moves linking(const LinkList& links, const std::string& prefix) {
     Moves moves;
     for (const auto& [from, to] : links)
-        moves = moves + Moves{tap(numbered(prefix, from) + "/out"), tap(numbered(prefix, to) + "/in")};
+        moves = moves + Moves{tap(outDot(prefix, from)), tap(inDot(prefix, to))};
     return moves;
+}
+
+Moves joining(Page& page, const LinkList& links, const std::string& prefix) {
+    for (const auto& [from, to] : links) page.joined.emplace_back(outDot(prefix, from), inDot(prefix, to));
+    return linking(links, prefix);
 }
 
 Page linkPage(const LinkQuestion& question) {
     Page page{.sentence = question.sentence};
     LinkList links = addLinkRows(page, question);
     const Moves opening = question.gated ? addGateCrayon(page) : Moves{};
-    page.cheers(opening + linking(links, question.prefix));
+    page.cheers(opening + joining(page, links, question.prefix));
 
     const auto other = std::ranges::find_if(links, [&](const auto& link) {
         return valueOf(question, link.first) != valueOf(question, links.front().first);

@@ -57,6 +57,8 @@ using LinkList = std::vector<std::pair<int, int>>;
 LinkList addLinkRows(Page& page, const LinkQuestion& question, Rect room = layout::work);
 /// Taps the "out" dot of each link's first item, and the "in" dot of its second.
 Moves linking(const LinkList& links, const std::string& prefix = "btn");
+/// The moves that solve `page` by drawing these links, which it keeps as the lines to measure.
+Moves joining(Page& page, const LinkList& links, const std::string& prefix = "btn");
 
 /// A judged page. Its near miss exchanges the ends of two links.
 Page linkPage(const LinkQuestion& question);

@@ -53,8 +53,11 @@ Page matchingPage(const std::string& sentence, const std::vector<LinkItem>& targ
     std::vector<Figure> loose;
     loose.reserve(pieces.size());
     for (const LinkItem& piece : pieces) {
-        loose.emplace_back(
-            Figure(box(pieceSize, tile)).add(piece.face).asClip().named(numbered("mc", piece.index)));
+        loose.emplace_back(Figure(box(pieceSize, tile))
+                               .add(piece.face)
+                               .asClip()
+                               .named(numbered("mc", piece.index))
+                               .as(Node::Role::Touchable));
     }
 
     const auto [above, below] = splitAt(690);
@@ -88,7 +91,7 @@ Page pairingTilesPage(const std::string& sentence, const std::vector<int>& value
         const std::string name = numbered(prefix, rising[k]);
         const Figure face =
             Figure(box({side, side}, tile)).add(group({values[rising[k]], glyph}, arrangement));
-        tiles.emplace_back(face.asClip().named(name));
+        tiles.emplace_back(face.asClip().named(name).as(Node::Role::Touchable));
         // The smallest goes with the largest.
         const int place = k < count / 2 ? 2 * k : 2 * (count - k) - 1;
         moves.push_back(drag(name, numbered("area", place)));
@@ -126,8 +129,9 @@ Page rodsToTenPage(const std::string& sentence, const std::vector<int>& lengths,
         questions.push_back(
             row({rods, space({20, 0}), term(length), label("+"), term(rest), label("= 10")}, 4));
         // Each goes into the middle, so that their order gives nothing away.
-        pieces.insert(pieces.begin() + index / 2,
-                      rod(rest, solid(colour::orange)).named(numbered("Btn", index)));
+        pieces.insert(
+            pieces.begin() + index / 2,
+            rod(rest, solid(colour::orange)).named(numbered("Btn", index)).as(Node::Role::Touchable));
         moves.push_back(drag(numbered("Btn", index), numbered("Area", index)));
     }
 

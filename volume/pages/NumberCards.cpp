@@ -19,7 +19,7 @@ Node cardPlate() {
     return box(cardSize, {.fill = lighter(colour::yellow, 0.55), .stroke = colour::orange}, 18);
 }
 
-Node card() { return clip({cardPlate(), cardText()}).ofClass("btn_Num"); }
+Node card() { return clip({cardPlate(), cardText()}).ofClass("btn_Num").as(Node::Role::Touchable); }
 
 /// A check writes into the area's text, so that is never shown.
 Node area() { return clip({emptyBox(), cardText().hidden()}).ofClass("blank"); }
@@ -44,7 +44,9 @@ Node emptyBox(Color edge) {
 }
 
 Figure inTray(const Figure& cards) {
-    return framed(cards, {.fill = colour::cream, .stroke = lighter(colour::orange, 0.5)}, cardGap);
+    Figure tray = framed(cards, {.fill = colour::cream, .stroke = lighter(colour::orange, 0.5)}, cardGap);
+    tray.parts.front() = tray.parts.front().as(Node::Role::Tray);
+    return tray;
 }
 
 Figure blank(int answer) {

@@ -68,13 +68,17 @@ std::vector<Point> blockCorners(Rect cell, Point middle) {
     return corners;
 }
 
-/// Each pair as an item of `rings`, numbered from `first`, and then the one left over.
-std::vector<Figure> pairsToRing(Rings& rings, int first, const Things& things, double size) {
+/// Each pair as an item of `rings`, numbered from `first`, and then the one left over. The things of a pair
+/// stand as far apart as the pairs will, `gap` apart, so that nothing shows which two make a pair.
+std::vector<Figure> pairsToRing(Rings& rings, int first, const Things& things, double size, double gap) {
     const Node thing = emoji(things.glyph, size);
     std::vector<Figure> pairs;
     for (int k = 0; k < things.count / 2; ++k)
-        pairs.emplace_back(rings.item(first + k, row({thing, thing}, 0), true));
-    if (things.count % 2 == 1) pairs.emplace_back(thing);
+        pairs.emplace_back(rings.item(first + k, row({thing, thing}, gap + Rings::margin), true));
+    if (things.count % 2 == 1) {
+        const Figure alone = row({thing, space(thing.extent())}, gap + Rings::margin);
+        pairs.push_back(padded(alone, {alone.size.width + Rings::margin, alone.size.height + Rings::margin}));
+    }
     return pairs;
 }
 
@@ -134,7 +138,10 @@ Page iglooPage(const std::string& sentence, const std::vector<int>& numbers) {
 
             const int number = numbers.at(index);
             const std::string name = numbered("btn", index++);
-            page.add(block.with(pairedDots(number, 32).asClip()).named(name).at(top + middle));
+            page.add(block.with(pairedDots(number, 32).asClip())
+                         .named(name)
+                         .as(Node::Role::Region)
+                         .at(top + middle));
             colouring.at(number % 2).push_back(name);
         }
     }
@@ -160,7 +167,8 @@ Page countingInTwosPage(const std::string& sentence, const std::string& evenGlyp
 }
 
 Page ringAndColourPage(const std::string& sentence, const std::vector<Things>& groups) {
-    Rings rings(2);
+    constexpr double gap = 12;
+    Rings rings(2, false);
     Colouring colouring;
     std::vector<Figure> questions;
     for (const Things& things : groups) {
@@ -168,8 +176,8 @@ Page ringAndColourPage(const std::string& sentence, const std::vector<Things>& g
         const Node number = colourable(parityColours, [](const Paint& paint) {
                                 return disc(150, paint);
                             }).with(label(std::to_string(things.count), 84));
-        const auto pairs = pairsToRing(rings, static_cast<int>(rings.solution().size()), things, 120);
-        questions.push_back(column({padded(column(pairs), {360, 480}), number.named(name)}));
+        const auto pairs = pairsToRing(rings, static_cast<int>(rings.solution().size()), things, 112, gap);
+        questions.push_back(column({padded(column(pairs, gap), {360, 480}), number.named(name)}));
         colouring.at(things.count % 2).push_back(name);
     }
 
@@ -184,17 +192,18 @@ Page ringAndColourPage(const std::string& sentence, const std::vector<Things>& g
 }
 
 Page ringAndDecidePage(const std::string& sentence, const Things& things) {
-    Rings rings;
+    constexpr double gap = 24;
+    Rings rings(1, false);
     const auto choice = [](int remainder) {
         return row(
             {paritySign(remainder, 48), clip({box({160, 160}, vacant)}).named(numbered("Area", remainder))});
     };
-    const Node token = clip({star(solid(colour::orange))}).named("Btn0");
+    const Node token = clip({star(solid(colour::orange))}).named("Btn0").as(Node::Role::Touchable);
 
     Page page{.sentence = sentence};
-    page.place(column(
-        {grid(pairsToRing(rings, 0, things, 180), 3, {90, 24}), row({choice(0), space({260, 0}), choice(1)})},
-        50));
+    page.place(column({grid(pairsToRing(rings, 0, things, 180, gap), 3, {gap, gap}),
+                       row({choice(0), space({260, 0}), choice(1)})},
+                      50));
     page.add(token.at({layout::work.centre().x, page.positionOf("Area0").y}));
     const Moves ringing = addGateCrayon(page) + rings.solution();
     const auto deciding = [](int number) { return Moves{drag("Btn0", numbered("Area", number % 2))}; };
@@ -244,10 +253,15 @@ Page partnersPage(const std::string& sentence, const std::vector<Things>& groups
         const int index = things.count % 2 == 1 ? nextOdd++ : nextEven++;
         const Figure pen =
             penned(padded(group(things, {.size = size, .perRow = 2}), {270, 490}), colour::teal);
-        questions.push_back(column({pen.asClip().named(numbered("area", index)),
+        // The tick goes with the number, which stays as it is when a partner joins the group.
+        const Figure ticking = row({label(std::to_string(things.count), 90),
                                     tickBox().named(numbered("mc", static_cast<int>(indexes.size())))},
-                                   24));
-        partners.insert(partners.begin(), clip({emoji(things.glyph, size)}).named(numbered("Btn", index)));
+                                   24);
+        questions.push_back(column({pen.asClip().named(numbered("area", index)), ticking}, 24));
+        // A partner keeps its plate, so that a group shows the one that joined it.
+        const Node partner =
+            clip({disc(size, {.fill = lighter(colour::orange, 0.5)}), emoji(things.glyph, 0.85 * size)});
+        partners.insert(partners.begin(), partner.named(numbered("Btn", index)).as(Node::Role::Touchable));
         indexes.push_back(index);
     }
 
@@ -291,7 +305,9 @@ Page iceFloesPage(const std::string& sentence, const std::string& oddHopper, con
                          .named(numbered(way.linePrefix, k)));
     }
 
-    Moves moves = addGateCrayon(page);
+    Moves moves =
+        addGateCrayon(page, layout::tray.centre(),
+                      {parityColours.at(crossings[0].first % 2), parityColours.at(crossings[1].first % 2)});
     for (const Crossing& way : crossings) {
         page.add(floe(paritySign(way.first % 2, 20)).at(way.place(0)));
         for (int k = 0; k < hops; ++k) {
@@ -299,6 +315,7 @@ Page iceFloesPage(const std::string& sentence, const std::string& oddHopper, con
             const std::string name = numbered(way.floePrefix, k);
             page.add(floe(column({label(std::to_string(number), 60), pairedDots(number, 22)}, 0))
                          .named(name)
+                         .as(Node::Role::Touchable)
                          .at(way.place(k + 1)));
             moves.push_back(tap(name));
         }

@@ -26,7 +26,8 @@ Page ringAndDecidePage(const std::string& sentence, const Things& things);
 /// Each group is to be counted, and the stars of the odd ones coloured with either crayon.
 Page colourTheOddPage(const std::string& sentence, const std::vector<Things>& groups);
 
-/// The even groups are to be ticked, and each odd one made even with one more of its kind from the tray.
+/// The even groups' numbers are to be ticked, and each odd group made even with one more of its kind from the
+/// tray.
 Page partnersPage(const std::string& sentence, const std::vector<Things>& groups);
 
 /// Two animals cross the water, one over the odd floes and one over the even.

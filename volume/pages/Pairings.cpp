@@ -28,6 +28,7 @@ void addSide(Page& page, const std::vector<LinkItem>& side, const std::string& p
         page.add(clip({box(plate, {.fill = lighter(color, 0.85), .stroke = color}).at(middle),
                        side[k].face.asClip().untouchable().at(middle), disc(30, solid(color))})
                      .named(numbered(prefix, side[k].index))
+                     .as(Node::Role::Touchable)
                      .at(places[k]));
     }
 }
@@ -38,7 +39,7 @@ Node numberPiece(int number) { return cardFace(number).ofClass(numbered("mc", nu
 
 Page twoSidesPage(const std::string& sentence, const std::vector<LinkItem>& top,
                   const std::vector<LinkItem>& bottom) {
-    Page page{.sentence = sentence, .intro = Page::Intro::Cued};
+    Page page{.sentence = sentence, .intro = Page::Intro::Cued, .joinsPositions = true};
     addSide(page, top, "a", 450, -1);
     addSide(page, bottom, "b", 640, 1);
 
@@ -49,6 +50,7 @@ Page twoSidesPage(const std::string& sentence, const std::vector<LinkItem>& top,
         for (const LinkItem& lower : bottom) {
             const Moves link{tap(numbered("a", upper.index)), tap(numbered("b", lower.index))};
             if (upper.value == lower.value) {
+                page.joined.emplace_back(numbered("a", upper.index), numbered("b", lower.index));
                 right = right + link;
                 turned = Moves{link[1], link[0]} + turned;
             } else {
@@ -82,7 +84,9 @@ Page looseCardsPage(const std::string& sentence, const Figure& figure, const std
     }
     std::vector<Figure> cards;
     for (const int number : numbers)
-        cards.emplace_back(numberPiece(number).named(numbered("a", static_cast<int>(cards.size()) + 1)));
+        cards.emplace_back(numberPiece(number)
+                               .named(numbered("a", static_cast<int>(cards.size()) + 1))
+                               .as(Node::Role::Touchable));
     page.place(inTray(row(cards, 30)), layout::tray);
 
     page.cheers(moves);
@@ -122,7 +126,8 @@ Page divingPage(const std::string& sentence, const std::vector<std::string>& sum
     for (const int answer : answers) {
         const Node duck = clip({emoji("🦆", 150), cardFace(answer).scaled(0.8).at({20, 36})})
                               .ofClass(numbered("mc", answer));
-        ducks.emplace_back(duck.named(numbered("a", static_cast<int>(ducks.size()) + 1)));
+        ducks.emplace_back(
+            duck.named(numbered("a", static_cast<int>(ducks.size()) + 1)).as(Node::Role::Touchable));
     }
     page.place(column({grid(ponds, 3, {90, 24}), row(ducks, 80)}, 40));
 
@@ -148,8 +153,8 @@ Page columnsOfNinePage(const std::string& sentence) {
         bonds.push_back(column({nine, place(numbered("d", k), colour::blue), label("+", 48),
                                 place(numbered("c", k), colour::orange)},
                                6));
-        cards[0].emplace_back(numberPiece(k).named(numbered("b", k)));
-        cards[1].emplace_back(numberPiece(k).named(numbered("b", count + k)));
+        cards[0].emplace_back(numberPiece(k).named(numbered("b", k)).as(Node::Role::Touchable));
+        cards[1].emplace_back(numberPiece(k).named(numbered("b", count + k)).as(Node::Role::Touchable));
 
         const auto lay = [&](int upper, int lower, int column) {
             return Moves{drag(numbered("b", upper), numbered("d", column)),

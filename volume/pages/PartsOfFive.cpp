@@ -39,7 +39,8 @@ std::vector<Figure> fiveOf(const std::vector<Node>& looks, const std::string& pr
     std::vector<Figure> things;
     things.reserve(five);
     for (int k = 0; k < five; ++k)
-        things.emplace_back(flipbook(looks).named(numbered(prefix, way * five + k)));
+        things.emplace_back(
+            flipbook(looks).named(numbered(prefix, way * five + k)).as(Node::Role::Touchable));
     return things;
 }
 

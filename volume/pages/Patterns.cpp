@@ -13,7 +13,7 @@ Node place(int index, double side) {
 }
 
 Node piece(const std::string& name, const std::string& glyph, double size) {
-    return clip({emoji(glyph, size)}).named(name);
+    return clip({emoji(glyph, size)}).named(name).as(Node::Role::Touchable);
 }
 
 /// Two of each kind wait in `order`. The even areas of `places` want one kind, and the odd ones the other.

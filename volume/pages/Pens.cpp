@@ -22,7 +22,8 @@ Moves addPen(Page& page, const std::vector<Color>& looks, const std::vector<Colo
     for (const Color color : swatches) {
         const Node pot = clip({disc(108, {.fill = color, .stroke = colour::white, .width = 8}),
                                disc(112, pen(colour::grey, 3))});
-        pots.emplace_back(pot.named(numbered("a", static_cast<int>(pots.size()) + 1)));
+        pots.emplace_back(
+            pot.named(numbered("a", static_cast<int>(pots.size()) + 1)).as(Node::Role::Touchable));
     }
     page.place(row(pots, 14), {540, layout::tray.y, 920, layout::tray.height});
     const Node plate = box({124, 124}, {.fill = colour::cream, .stroke = colour::orange, .width = 8}, 36);
@@ -76,7 +77,8 @@ Page planetsPage(const std::string& sentence, const std::vector<std::string>& su
         };
         const Node region =
             labelledRegion({planet(colour::white), planet(colour::yellow)}, sum.value == total ? 2 : 1);
-        planets.emplace_back(region.with(sum.face.asClip().scaled(0.92).at({0, -12})).named(name));
+        planets.emplace_back(
+            region.with(sum.face.asClip().scaled(0.92).at({0, -12})).named(name).as(Node::Role::Touchable));
         (sum.value == total ? right.emplace_back() : wrong) = tap(name);
     }
     const Node rocket = emoji("🚀", 200);
@@ -98,7 +100,8 @@ Page ringSumsPage(const std::string& sentence, const std::vector<std::string>& s
         const LinkItem sum = countedItem(0, terms);
         const std::string name =
             numbered("a", sum.value == total ? static_cast<int>(right.size()) + 1 : ++others);
-        lorries.push_back(padded(column({emoji("🚚", 120), sum.face}, 0), {340, 340}).add(ring.named(name)));
+        lorries.push_back(padded(column({emoji("🚚", 120), sum.face}, 0), {340, 340})
+                              .add(ring.named(name).as(Node::Role::Touchable)));
         if (sum.value == total) right.push_back(tap(name));
     }
     page.place(grid(lorries, 4, {90, 20}));
@@ -124,7 +127,7 @@ Page paintingSundaysPage(const std::string& sentence, const Month& month) {
         const int number = sundays++;
         if (number == 0) return patch(colour::yellow);
         moves = moves + Moves{tap(numbered("a", 2 * number)), tap(numbered("b", number))};
-        return flipbook(looks).named(numbered("b", number));
+        return flipbook(looks).named(numbered("b", number)).as(Node::Role::Touchable);
     }));
 
     const Moves opening = addPen(page, colors, colors, false);
@@ -151,7 +154,9 @@ Page barChartPage(const std::string& sentence, const Things& red, const Things& 
                                 arrow({-30, 0}, {30, 0}, pen(swatch == 1 ? colour::red : colour::green, 12))};
         for (int k = 0; k < cellCount; ++k) {
             const std::string name = numbered("b", ++number);
-            bar.emplace_back(labelledRegion(looks, k < things.count ? swatch + 1 : 1).named(name));
+            bar.emplace_back(labelledRegion(looks, k < things.count ? swatch + 1 : 1)
+                                 .named(name)
+                                 .as(Node::Role::Touchable));
             if (k < things.count) moves.push_back(tap(name));
         }
         bars.push_back(row(bar, 6));
@@ -178,7 +183,9 @@ Page beadStringsPage(const std::string& sentence) {
         std::vector<Figure> beads;
         for (int k = 0; k < 8; ++k) {
             const std::string name = numbered("b", 8 * string + k + 1);
-            beads.emplace_back(flipbook({bead(colors[0]), bead(colors[1]), bead(colors[2])}).named(name));
+            beads.emplace_back(flipbook({bead(colors[0]), bead(colors[1]), bead(colors[2])})
+                                   .named(name)
+                                   .as(Node::Role::Touchable));
             if (string < 3) moves.at(k <= string ? 0 : 1).push_back(tap(name));
         }
         strings.push_back(row(

@@ -11,14 +11,19 @@ Node Rings::item(int index, const Figure& face, bool wanted) {
     const std::string name = numbered("btn", index);
     (wanted ? wanted_ : unwanted_).push_back(tap(name));
 
-    const Size size{face.size.width + 40, face.size.height + 40};
+    const Size size{face.size.width + margin, face.size.height + margin};
     const double radius = std::min({size.width / 2, size.height / 2, 80.0});
+    // All but unseen, an unplated item's plate still takes a tap between its things.
     const Node plate =
-        box(size, {.fill = colour::white, .stroke = lighter(colour::grey, 0.4), .width = 3}, radius);
+        box(size,
+            plated_ ? Paint{.fill = colour::white, .stroke = lighter(colour::grey, 0.4), .width = 3}
+                    : Paint{.fill = colour::white, .opacity = 0.02},
+            radius);
     return clip({plate, face.asClip(),
                  box(size, pen(colour::red, 10), radius).during(ringedFrame_, ringedFrame_)})
         .lasting(2, {1})
-        .named(name);
+        .named(name)
+        .as(Node::Role::Touchable);
 }
 
 std::vector<Moves> Rings::nearMisses() const {

@@ -11,8 +11,12 @@ namespace volume {
 /// Hands out the things that can be ringed, and remembers which of them should be.
 class Rings {
 public:
-    /// Of an item's two frames, `ringedFrame` is the one that shows its ring.
-    explicit Rings(int ringedFrame = 1) : ringedFrame_(ringedFrame) {}
+    /// Room that an item takes round its face.
+    static constexpr double margin = 40;
+
+    /// Of an item's two frames, `ringedFrame` is the one that shows its ring. Unplated items show nothing
+    /// round their faces until they are ringed, so that how the things are grouped is left to the child.
+    explicit Rings(int ringedFrame = 1, bool plated = true) : ringedFrame_(ringedFrame), plated_(plated) {}
 
     /// `face` as the item `index`. A tap draws a ring round it, and the next one takes the ring away.
     Node item(int index, const Figure& face, bool wanted);
@@ -23,6 +27,7 @@ public:
 
 private:
     int ringedFrame_;
+    bool plated_;
     Moves wanted_;
     Moves unwanted_;
 };

@@ -50,10 +50,12 @@ Page scenePage(const Scene& scene) {
 }
 
 Node words(const std::string& name, const std::string& writing) {
-    return label(writing, writing.size() > 3 ? 60 : 72).named(name);
+    return label(writing, writing.size() > 3 ? 60 : 72).named(name).as(Node::Role::Touchable);
 }
 
-Node picture(const std::string& name, const std::string& glyph) { return emoji(glyph, 88).named(name); }
+Node picture(const std::string& name, const std::string& glyph) {
+    return emoji(glyph, 88).named(name).as(Node::Role::Touchable);
+}
 
 Node tapTarget(const Node& face) {
     // Yellow and raised, so that no caption is taken for a button.
@@ -64,6 +66,7 @@ Node tapTarget(const Node& face) {
                      .at({0, -6}),
                  face.named("").at({0, -6})})
         .named(face.name)
+        .as(Node::Role::Touchable)
         .at(face.position());
 }
 

@@ -11,10 +11,11 @@ Page sharingPage(const std::string& sentence, const std::string& glyph,
     const int bondCount = static_cast<int>(numbers.size()) / 2;
     std::vector<Figure> things;
     things.reserve(thingNames.size());
-    for (const std::string& name : thingNames) things.emplace_back(clip({emoji(glyph, 104)}).named(name));
+    for (const std::string& name : thingNames)
+        things.emplace_back(clip({emoji(glyph, 104)}).named(name).as(Node::Role::Touchable));
     std::vector<Figure> cards;
     for (const std::string& name : cardNames)
-        cards.emplace_back(cardFace(numbers.at(cards.size())).named(name));
+        cards.emplace_back(cardFace(numbers.at(cards.size())).named(name).as(Node::Role::Touchable));
 
     Page page{.sentence = sentence};
     const Point left{1120, 340};

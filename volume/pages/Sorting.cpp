@@ -18,11 +18,13 @@ Page anyFeaturePage(const std::string& sentence, const std::string& prefix, cons
     const auto bin = [](const std::string& name) {
         return clip({box({800, 400},
                          {.fill = lighter(colour::brown, 0.7), .stroke = colour::brown, .width = 10}, 40)})
-            .named(name);
+            .named(name)
+            .as(Node::Role::Touchable);
     };
     std::vector<Figure> loose;
     loose.reserve(order.size());
-    for (const int index : order) loose.emplace_back(clip({things.at(index)}).named(numbered(prefix, index)));
+    for (const int index : order)
+        loose.emplace_back(clip({things.at(index)}).named(numbered(prefix, index)).as(Node::Role::Touchable));
 
     Page page{.sentence = sentence};
     page.place(column({row(loose, 70), row({bin("area0"), bin("area1")}, 100)}, 70));

@@ -107,6 +107,7 @@ Page stickerBoard(const Stickers& stickers) {
         const Node source = clip({face.at({}).scaled(fit)}).ofClass(numbered("sticker", index));
         host.children.push_back(source.scaled(stickers.copyScale * sizeInPanel / sizeOnBoard)
                                     .named(numbered("btn", index))
+                                    .as(Node::Role::Touchable)
                                     .at(places.at(index)));
         ++index;
     }

@@ -64,6 +64,23 @@ Figure takingEitherAway(const Things& first, const Things& second) {
                    takeAwaySentence(all, second.count)});
 }
 
+Figure penPerKind(const Things& first, const Things& second, double size) {
+    const auto inTwoRows = [&](const Things& things) {
+        return group(things, {.size = size, .perRow = (things.count + 1) / 2});
+    };
+    const auto [left, right] = pennedApart(inTwoRows(first), inTwoRows(second));
+    return row({left, right});
+}
+
+Figure takingEachAway(const Things& first, const Things& second, double size) {
+    const auto without = [&](const Things& gone) {
+        return row(
+            {crossedOut(emoji(gone.glyph, size)), takeAwaySentence(first.count + second.count, gone.count)},
+            16);
+    };
+    return column({penPerKind(first, second, size), without(first), without(second)});
+}
+
 Figure sumPicture(const std::string& terms, const std::string& glyph, const std::string& added,
                   Arrangement arrangement) {
     std::string plain = terms;

@@ -30,6 +30,11 @@ Figure takingAway(const Things& all, int gone, Arrangement arrangement = {});
 /// Two kinds of things, twice: with the first kind crossed out, then with the second.
 Figure takingEitherAway(const Things& first, const Things& second);
 
+/// Two kinds of things side by side, each in its own pen and in two rows at most, so that they stay large.
+Figure penPerKind(const Things& first, const Things& second, double size);
+/// The same, above a take-away of each kind that shows which kind goes.
+Figure takingEachAway(const Things& first, const Things& second, double size);
+
 /// What `terms` begins with, such as "3 + 4" or "7 - [2]", in things: `glyph` with `added`, or some crossed
 /// out.
 Figure sumPicture(const std::string& terms, const std::string& glyph, const std::string& added,

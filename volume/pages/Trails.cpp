@@ -59,7 +59,7 @@ Page lilyPadsPage(const std::string& sentence, int total, const std::vector<std:
     }
 
     const Moves opening = addGateCrayon(page);
-    page.cheers(opening + linking({{0, 1}, {1, 2}, {2, 3}}));
+    page.cheers(opening + joining(page, {{0, 1}, {1, 2}, {2, 3}}));
     page.cheers(opening + linking({{0, 1}}) + Moves{tap("btn3/in"), tap("btn2/out")});
     page.fails(opening + linking({{0, 1}, {1, 4}, {2, 3}}));
     page.fails(linking({{0, 1}, {1, 2}, {2, 3}}));
@@ -82,7 +82,7 @@ Page railwayPage(const std::string& sentence, const std::vector<std::string>& st
         const Node house =
             clip({polygon({{-104, 24}, {104, 24}, {0, -24}}, solid(colour::red)).at({0, -70}),
                   box({180, 96}, {.fill = colour::cream, .stroke = colour::brown}, 8), sum.face.asClip()});
-        page.add(house.named(numbered("btn", index)).at(places.at(index)));
+        page.add(house.named(numbered("btn", index)).as(Node::Role::Touchable).at(places.at(index)));
         moves.push_back(tap(numbered("btn", index)));
     }
     page.cheers(moves);

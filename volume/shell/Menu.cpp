@@ -31,10 +31,11 @@ Node lessonMenu(const Lesson& lesson, int number) {
                                      {"✏️", "Practise", colour::pink}};
     const auto places = cells({110, 540, 1700, 420}, 4, 1);
     for (int k = 0; k < 4; ++k)
-        root.children.push_back(entryTile(entries[k]).named(numbered("a", k + 1)).at(places[k]));
+        root.children.push_back(
+            entryTile(entries[k]).named(numbered("a", k + 1)).as(Node::Role::Touchable).at(places[k]));
 
-    return root.with(button(Icon::Home).named("btnBack").at(layout::returnButton))
-        .with(button(Icon::Speaker).named("mubiao").at(layout::introButton))
+    return root.with(button(Icon::Home).named("btnBack").as(Node::Role::Touchable).at(layout::returnButton))
+        .with(button(Icon::Speaker).named("mubiao").as(Node::Role::Touchable).at(layout::introButton))
         .with(clip({clip().named("host")}).named("container"));
 }
 

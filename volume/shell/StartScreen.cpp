@@ -41,6 +41,7 @@ Node tab(int page) {
                      .at({side * 66, 0}),
                  text("", 52, {120, 80}).named("txt").at({side * -26, 0})})
         .named(numbered("btnPage", page))
+        .as(Node::Role::Touchable)
         .at(tabPlace(page));
 }
 
@@ -86,7 +87,8 @@ Node startScreen(const std::vector<Lesson>& lessons) {
     const Node tile =
         box(tileSize, {.fill = colour::white, .stroke = lighter(colour::blue, 0.4), .width = 5}, 36);
     for (int k = 0; k < lessonsPerPage; ++k) {
-        root.children.push_back(clip({tile}).named(numbered("btn", k)).at(tilePlace(k)));
+        root.children.push_back(
+            clip({tile}).named(numbered("btn", k)).as(Node::Role::Touchable).at(tilePlace(k)));
         const Node badge = box({84, 52}, {.fill = colour::blue}, 26);
         root.children.push_back(
             clip({badge}).named(numbered("mc", k)).untouchable().at(tilePlace(k) + badgePlace));
@@ -94,7 +96,10 @@ Node startScreen(const std::vector<Lesson>& lessons) {
     const Node pages = clip({pagePicture(lessons, 0).during(1, secondPageFrame - 1),
                              pagePicture(lessons, 1).during(secondPageFrame, secondPageFrame)});
     return root.with(pages.lasting(secondPageFrame).named("mcMenu").untouchable())
-        .with(button(Icon::Cross).named("btnExit").at({layout::nextButton.x, layout::logo.y}))
+        .with(button(Icon::Cross)
+                  .named("btnExit")
+                  .as(Node::Role::Touchable)
+                  .at({layout::nextButton.x, layout::logo.y}))
         .with(clip().named("lesContainer"))
         .with(clip({box({196, 136}, {.fill = colour::white, .opacity = 0.85}, 30), logo()})
                   .named("mcLogo")

@@ -1,0 +1,61 @@
+// A libFuzzer target: reads each input as a picture file through the decoder that the player uses, and draws
+// it as the player may. A picture must be refused when it is read, or else draw without a word.
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <iostream>
+#include <sstream>
+
+#include "desktop/Cairo.h"
+#include "desktop/Decoder.h"
+#include "desktop/Documents.h"
+#include "desktop/PictureFile.h"
+#include "desktop/SvgCheck.h"
+
+namespace {
+
+/// Draws `picture` at most `side` pixels across, turned by `degrees`, onto a surface of that side.
+void draw(const desktop::PictureFile& picture, double side, double degrees) {
+    const desktop::Surface surface = desktop::makeSurface(256, 256);
+    const desktop::Context context = desktop::contextOn(surface);
+    cairo_translate(context.get(), 128, 128);
+    cairo_rotate(context.get(), degrees * M_PI / 180);
+    const stage::Size size = picture.size();
+    cairo_scale(context.get(), std::min(side, size.width), std::min(side, size.height));
+    picture.draw(context.get());
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static std::ostringstream diagnostics;
+    static desktop::Decoder decoder(LUMERIND_DECODER, diagnostics);
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+
+    // What is checked before any decoding library sees the bytes, run here too, where the fuzzer sees it.
+    try {
+        if (bytes.starts_with("\x89PNG")) {
+            desktop::checkPng(bytes);
+        } else {
+            desktop::checkSvg(bytes);
+        }
+    } catch (const stage::ContentError&) {
+    }
+
+    std::shared_ptr<const desktop::PictureFile> picture;
+    try {
+        picture = decoder.read("input", bytes);
+    } catch (const stage::ContentError&) {
+        return 0;
+    }
+    draw(*picture, 64, 0);
+    draw(*picture, 4096, 30);
+    picture->isDrawnAt({0.5, 0.5});
+    if (!diagnostics.str().empty()) {
+        std::cerr << "A picture that was read must draw without a word, but this gave:\n"
+                  << diagnostics.str();
+        std::abort();
+    }
+    return 0;
+}

@@ -1,0 +1,131 @@
+#include <sys/mman.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <map>
+
+#include "desktop/Cache.h"
+#include "desktop/DecoderProtocol.h"
+#include "desktop/Documents.h"
+
+namespace desktop::decoding {
+namespace {
+
+constexpr std::uint64_t maxFileBytes = 64 * megabyte;
+constexpr std::int32_t maxDrawnSide = 1 << 15;
+
+bool receive(void* into, std::size_t bytes) {
+    auto* at = static_cast<char*>(into);
+    while (bytes > 0) {
+        const ssize_t got = read(socket, at, bytes);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return false;
+        at += got;
+        bytes -= static_cast<std::size_t>(got);
+    }
+    return true;
+}
+
+bool send(const void* from, std::size_t bytes) {
+    const auto* at = static_cast<const char*>(from);
+    while (bytes > 0) {
+        const ssize_t sent = ::send(socket, at, bytes, MSG_NOSIGNAL);
+        if (sent < 0 && errno == EINTR) continue;
+        if (sent <= 0) return false;
+        at += sent;
+        bytes -= static_cast<std::size_t>(sent);
+    }
+    return true;
+}
+
+bool answer(stage::Size size = {}) {
+    const Reply reply{.width = size.width, .height = size.height};
+    return send(&reply, sizeof reply);
+}
+
+bool refuse(const std::string& reason) {
+    const Reply reply{.isRefused = 1, .bytes = reason.size()};
+    return send(&reply, sizeof reply) && send(reason.data(), reason.size());
+}
+
+/// Leaves the pixels in the shared memory.
+void draw(const Document& document, const Drawing& drawing) {
+    if (drawing.width <= 0 || drawing.height <= 0 || drawing.width > maxDrawnSide ||
+        drawing.height > maxDrawnSide) {
+        throw stage::ContentError("the drawing has a size out of range");
+    }
+    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, drawing.width);
+    const std::size_t bytes = static_cast<std::size_t>(stride) * drawing.height;
+    void* pixels = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED, memory, 0);
+    if (pixels == MAP_FAILED) throw stage::ContentError("the drawing has no memory");
+    std::fill_n(static_cast<unsigned char*>(pixels), bytes, 0);
+    {
+        const Surface surface(cairo_image_surface_create_for_data(
+            static_cast<unsigned char*>(pixels), CAIRO_FORMAT_ARGB32, drawing.width, drawing.height, stride));
+        const Context context = contextOn(surface);
+        const auto& m = drawing.matrix;
+        const cairo_matrix_t matrix{m[0], m[1], m[2], m[3], m[4], m[5]};
+        cairo_set_matrix(context.get(), &matrix);
+        document.draw(context.get());
+        cairo_surface_flush(surface.get());
+    }
+    munmap(pixels, bytes);
+}
+
+/// A runaway allocation ends this process and no other. The address sanitizer reserves far more address
+/// space than this for itself, so a sanitized build does without.
+void limitMemory() {
+#ifndef __SANITIZE_ADDRESS__
+    constexpr rlim_t mostBytes = rlim_t{2} << 30;
+    const rlimit limit{mostBytes, mostBytes};
+    setrlimit(RLIMIT_AS, &limit);
+#endif
+}
+
+}  // namespace
+
+int serve() {
+    limitMemory();
+    std::map<std::uint32_t, std::unique_ptr<Document>> documents;
+    Header header;
+    while (receive(&header, sizeof header)) {
+        switch (header.order) {
+            case Order::Read: {
+                if (header.bytes > maxFileBytes) return 1;
+                std::string bytes(header.bytes, '\0');
+                if (!receive(bytes.data(), bytes.size())) return 1;
+                try {
+                    auto& document = documents[header.document] = readDocument(std::move(bytes));
+                    if (!answer(document->size())) return 1;
+                } catch (const stage::ContentError& error) {
+                    documents.erase(header.document);
+                    if (!refuse(error.what())) return 1;
+                }
+                break;
+            }
+            case Order::Draw: {
+                Drawing drawing;
+                if (header.bytes != sizeof drawing || !receive(&drawing, sizeof drawing)) return 1;
+                const auto found = documents.find(header.document);
+                try {
+                    if (found == documents.end()) throw stage::ContentError("the picture was never read");
+                    draw(*found->second, drawing);
+                    if (!answer()) return 1;
+                } catch (const stage::ContentError& error) {
+                    if (!refuse(error.what())) return 1;
+                }
+                break;
+            }
+            case Order::Forget:
+                documents.erase(header.document);
+                break;
+            default:
+                return 1;
+        }
+    }
+    return 0;
+}
+
+}  // namespace desktop::decoding
