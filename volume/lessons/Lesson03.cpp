@@ -83,13 +83,13 @@ std::vector<Page> games() {
     for (const int features : upTo(0, 7)) shapes.push_back(featureShape(features, 160));
     return {
         twoBasketsPage("Put the apples in one basket, and the pears in the other.", "🍎", "🍐"),
-        linkPage({.sentence = "Tap an animal, then tap the food that it likes.",
+        linkPage({.sentence = "Join each animal to the food it likes, dot to dot.",
                   .rows = {{thing(0, "🐰", 0), thing(1, "🐵", 1), thing(2, "🐶", 2)},
                            {thing(4, "🍌", 1), thing(3, "🦴", 2), thing(5, "🥕", 0)}}}),
         takingTurnsPage("Fill the train so that bears and rabbits take turns.", "🐻", "🐰"),
         anyFeaturePage("Sort the shapes into two boxes: by colour, shape or size.", "mc", shapes,
                        {0, 7, 2, 5, 3, 4, 1, 6}),
-        linkPage({.sentence = "Tap two things that belong together, to join them.",
+        linkPage({.sentence = "Join the things that belong together, dot to dot.",
                   .rows = {{thing(0, "🔑", 0), thing(1, "🌧️", 1), thing(2, "🐝", 2), thing(3, "🦶", 3)},
                            {thing(5, "🍯", 2), thing(7, "🔒", 0), thing(4, "👟", 3), thing(6, "☂️", 1)}}}),
         anyFeaturePage("Put two that are alike into each box.", "btn",

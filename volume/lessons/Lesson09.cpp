@@ -84,7 +84,7 @@ std::vector<Page> games() {
                   .cards = {.numbers = upTo(1, 9)},
                   .alsoRight = {{1, 4, 5, 2, 3, 5}, {4, 1, 5, 3, 2, 5}, {1, 4, 5, 3, 2, 5}},
                   .lookAlikes = {{2, 3, 5, 4, 1, 5}}}),
-        linkPage({.sentence = "Tap a sum, then the box with that many carrots.",
+        linkPage({.sentence = "Join each sum to the box with that many carrots, dot to dot.",
                   .rows = {{sumItem(0, "2 + 1", "🐰"), sumItem(3, "2 + 3", "🐰"), sumItem(1, "1 + 1", "🐰"),
                             sumItem(2, "1 + 3", "🐰")},
                            {carrots(4, "1"), carrots(5, "2"), carrots(6, "3"), carrots(7, "4"),

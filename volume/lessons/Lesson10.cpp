@@ -85,7 +85,7 @@ std::vector<Page> games() {
                                    takingAway({5, "🍓"}, 2, medium), takingAway({5, "🍎"}, 5, medium)},
                                   2),
                   .cards = {.numbers = {1, 2, 3, 4, 5, 0}}}),
-        linkPage({.sentence = "Tap a picture, then tap the sum that tells its story.",
+        linkPage({.sentence = "Join each picture to the sum that tells its story, dot to dot.",
                   .rows = {{pictureItem(0, "5 - 1", "🐦", small), pictureItem(1, "5 - 4", "🦋", small),
                             pictureItem(2, "5 - 2", "🐞", small), pictureItem(3, "5 - 3", "🐌", small)},
                            {sumItem(4, "5 - 3", "🍂"), sumItem(5, "5 - 4", "🍂"), sumItem(6, "5 - 1", "🍂"),

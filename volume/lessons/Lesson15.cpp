@@ -38,11 +38,15 @@ std::vector<Page> games() {
     const Arrangement tiny{.size = 58, .perRow = 3};
     const Arrangement block{.size = 84, .perRow = 4};
     const Arrangement small{.size = 70, .perRow = 4};
+    // Three rows of links need low plates, to leave room for the lines between them.
+    const auto low = [](int index, const std::string& terms, const std::string& bearer) {
+        return sumItem(index, terms, bearer, 60);
+    };
     return {
         linkPage({.sentence = "Take the crayon. Join the whale to every sum that makes 7.",
-                  .rows = {{sumItem(0, "3 + 4", "🐠"), sumItem(1, "2 + 4", "🐟"), sumItem(3, "6 + 1", "🐡")},
-                           {sumItem(6, "7", "🐳")},
-                           {sumItem(4, "2 + 5", "🐟"), sumItem(2, "4 + 1", "🐠"), sumItem(5, "4 + 3", "🐡")}},
+                  .rows = {{low(0, "3 + 4", "🐠"), low(1, "2 + 4", "🐟"), low(3, "6 + 1", "🐡")},
+                           {low(6, "7", "🐳")},
+                           {low(4, "2 + 5", "🐟"), low(2, "4 + 1", "🐠"), low(5, "4 + 3", "🐡")}},
                   .gated = true}),
         cardPage({.sentence = "How many in all? How many are left?",
                   .figure = picturedSums({"3 + 4 = [7]", "5 + 2 = [7]", "1 + 6 = [7]", "7 - 3 = [4]",
@@ -67,11 +71,11 @@ std::vector<Page> games() {
                                          "🐢", "🐬", block),
                   .cards = {.numbers = {2, 3, 4, 6, 7, 7, 7}}}),
         linkPage({.sentence = "Join every sum to its answer in the middle row.",
-                  .rows = {{sumItem(0, "2 + 3", "🐟"), sumItem(1, "3 + 4", "🐟"), sumItem(2, "3 + 1", "🐟"),
-                            sumItem(3, "4 + 2", "🐟")},
+                  .rows = {{low(0, "2 + 3", "🐟"), low(1, "3 + 4", "🐟"), low(2, "3 + 1", "🐟"),
+                            low(3, "4 + 2", "🐟")},
                            {sumItem(4, "4"), sumItem(5, "5"), sumItem(6, "6"), sumItem(7, "7")},
-                           {sumItem(8, "7 - 1", "🦀"), sumItem(9, "7 - 0", "🦀"),
-                            sumItem(10, "7 - 2", "🦀"), sumItem(11, "7 - 3", "🦀")}}}),
+                           {low(8, "7 - 1", "🦀"), low(9, "7 - 0", "🦀"), low(10, "7 - 2", "🦀"),
+                            low(11, "7 - 3", "🦀")}}}),
     };
 }
 

@@ -86,7 +86,7 @@ std::vector<Page> games() {
                   .cards = {.numbers = upTo(1, 9)},
                   .alsoRight = {{8, 1, 1, 8, 2, 7, 7, 2, 6, 3, 3, 6, 5, 4, 4, 5}},
                   .lookAlikes = {{1, 8, 1, 8, 2, 7, 7, 2, 3, 6, 6, 3, 4, 5, 5, 4}}}),
-        linkPage({.sentence = "Join the two groups that make 9 together.",
+        linkPage({.sentence = "Join each group of octopuses to the fish that make 9 with it.",
                   .rows = {{pictureItem(0, "1", "🐙", small), pictureItem(2, "2", "🐙", small),
                             pictureItem(4, "3", "🐙", small), pictureItem(6, "4", "🐙", small)},
                            {completing(pictureItem(5, "6", "🐠", small), 9),

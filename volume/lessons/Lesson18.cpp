@@ -98,7 +98,7 @@ std::vector<Page> games() {
                             sumItem(8, "9 - 8", "🦔"), sumItem(10, "8 - 3", "🦔")},
                            {sumItem(5, "1", "🍎"), sumItem(1, "2", "🍎"), sumItem(3, "4", "🍎"),
                             sumItem(11, "5", "🍎"), sumItem(7, "7", "🍎"), sumItem(9, "8", "🍎")}}}),
-        linkPage({.sentence = "Tap a picture, then tap the sum that tells its story.",
+        linkPage({.sentence = "Join each picture to the sum that tells its story, dot to dot.",
                   .rows = {{pictureItem(0, "9 - 3", "🍁", small), pictureItem(2, "8 - 7", "🍄", small),
                             pictureItem(4, "9 - 6", "🐌", small), pictureItem(6, "8 - 4", "🐦", small)},
                            {sumItem(5, "9 - 6", "🌲"), sumItem(7, "8 - 4", "🌲"), sumItem(1, "9 - 3", "🌲"),

@@ -63,7 +63,7 @@ Page pairsBothWays() {
         page.place(sheet({bothWays(3, 7), bothWays(5, 5), bothWays(4, 6), bothWays(8, 2)}, 4, 6),
                    {work.x, work.y, work.width, 250});
     const Moves links =
-        joining(page, addLinkRows(page, question, {work.x, work.y + 210, work.width, work.height - 190}));
+        joining(page, addLinkRows(page, question, {work.x, work.y + 262, work.width, work.height - 262}));
     const CardTable table(page, blanks, {.numbers = upTo(1, 10), .prefix = "Btn"});
     judgeTogether(page, table, links);
     page.cheers(links + table.laying({7, 3, 3, 7, 5, 5, 5, 5, 6, 4, 4, 6, 2, 8, 8, 2}));

@@ -77,7 +77,7 @@ std::vector<Page> games() {
                   .rows = {{thing(0, "🐔", Hen), thing(1, "🧺", Basket)},
                            {thing(2, "🍎", Basket), thing(3, "🍐", Basket), thing(7, "🥚", Hen),
                             thing(5, "🍓", Basket), thing(4, "🥾", Nowhere), thing(6, "🍇", Basket)}}});
-    sorting.fails(sorting.trials.front().moves + linking({{4, 1}}));
+    sorting.fails(sorting.trials.front().moves + linking({{1, 4}}));
     return {
         sorting,
         cardPage({.sentence = "Read the chart. How many of each animal are there?",

@@ -9,16 +9,24 @@ namespace volume {
 namespace {
 
 constexpr std::size_t pointCount = 50;
+constexpr double pointSize = 54;
 constexpr Size drawingSize{layout::work.width, layout::work.height};
 
-/// `half`, whose ends lie on the line of symmetry, and then its reflection. `flip` is -1 across that line.
+/// `half`, whose last corner lies on the line of symmetry, and then its reflection back to the mirror image
+/// of its first. `flip` is -1 across that line.
 std::vector<Point> symmetrical(std::vector<Point> half, Point flip) {
-    for (std::size_t k = half.size() - 2; k > 0; --k)
-        half.push_back({half[k].x * flip.x, half[k].y * flip.y});
+    for (std::size_t k = half.size() - 1; k-- > 0;) half.push_back({half[k].x * flip.x, half[k].y * flip.y});
     return half;
 }
 
-/// The corners, and further points wherever the steps are longest.
+/// How far apart the boxes of two points lie, a step apart.
+double gapOf(Point step) {
+    return std::hypot(std::max(0.0, std::abs(step.x) - pointSize),
+                      std::max(0.0, std::abs(step.y) - pointSize));
+}
+
+/// The corners, and further points wherever their boxes stay furthest apart. The way runs from the first
+/// corner to the last, and not back.
 std::vector<Point> pointsAlong(const std::vector<Point>& corners) {
     struct Edge {
         Point from;
@@ -27,19 +35,20 @@ std::vector<Point> pointsAlong(const std::vector<Point>& corners) {
     };
     std::vector<Edge> edges;
     edges.reserve(corners.size());
-    for (std::size_t k = 0; k < corners.size(); ++k)
-        edges.push_back({corners[k], corners[(k + 1) % corners.size()] - corners[k]});
-    const auto stepIfParted = [](const Edge& edge) {
-        return std::hypot(edge.span.x, edge.span.y) / (edge.steps + 1);
+    for (std::size_t k = 0; k + 1 < corners.size(); ++k)
+        edges.push_back({corners[k], corners[k + 1] - corners[k]});
+    const auto gapIfParted = [](const Edge& edge) {
+        return gapOf({edge.span.x / (edge.steps + 1), edge.span.y / (edge.steps + 1)});
     };
     for (std::size_t count = corners.size(); count < pointCount; ++count)
-        ++std::ranges::max_element(edges, {}, stepIfParted)->steps;
+        ++std::ranges::max_element(edges, {}, gapIfParted)->steps;
 
     std::vector<Point> points;
     for (const auto& [from, span, steps] : edges) {
         for (int step = 0; step < steps; ++step)
             points.push_back(from + Point{span.x * step / steps, span.y * step / steps});
     }
+    points.push_back(corners.back());
     return points;
 }
 
@@ -47,17 +56,18 @@ std::vector<Point> pointsAlong(const std::vector<Point>& corners) {
 Node numberedPoint(int number) {
     const std::vector<Color> tens{colour::green, colour::blue, colour::orange, colour::purple, colour::teal};
     const Color color = tens.at((number - 1) / 10);
-    return clip({disc(54, {.fill = lighter(color, 0.8), .stroke = color, .width = 3}),
+    return clip({disc(pointSize, {.fill = lighter(color, 0.8), .stroke = color, .width = 3}),
                  label(std::to_string(number), 32)})
         .as(Node::Role::Point);
 }
 
-/// Shows nothing on its first frame, where the player stops it.
+/// Shows nothing on its first frame, where the player stops it. At its largest it stays clear of the
+/// neighbouring points.
 Node pulsingHint() {
     constexpr int period = 30;
     const Node glow =
-        disc(120, {.fill = colour::yellow})
-            .keyed({{.frame = 2, .scale = 0.7, .alpha = 1}, {.frame = period, .scale = 1.1, .alpha = 0.3}});
+        disc(96, {.fill = colour::yellow})
+            .keyed({{.frame = 2, .scale = 0.7, .alpha = 1}, {.frame = period, .scale = 1, .alpha = 0.3}});
     return clip({glow.during(2, period)}).lasting(period).untouchable();
 }
 
@@ -92,16 +102,17 @@ Moves addPaints(Page& page, const DotPicture& picture, const std::vector<Color>&
 }  // namespace
 
 DotPicture dottedRocket() {
-    const std::vector<Point> upperHalf{{-850, 0},    {-730, -60},  {-790, -175}, {-450, -110},
-                                       {-570, -325}, {-330, -325}, {-140, -170}, {300, -170},
-                                       {470, -158},  {610, -125},  {730, -70},   {830, 0}};
+    // From the top of the nozzle, over the fin and along the body to the nose. The nozzle joins the last
+    // point to the first.
+    const std::vector<Point> upperHalf{{-650, -120}, {-845, -329}, {-520, -329}, {-380, -155},
+                                       {435, -155},  {675, -155},  {800, -70},   {866, 0}};
     const Node fittings =
         Svg(drawingSize)
-            .path("M-480 -60 Q-600 -50 -700 0 Q-600 50 -480 60 Z", {.fill = colour::orange})
-            .path("M-480 -30 Q-550 -25 -610 0 Q-550 25 -480 30 Z", {.fill = colour::yellow})
-            .rect({-480, -76, 60, 152}, solid(colour::grey), 12)
+            .path("M-670 -70 Q-800 -60 -880 0 Q-800 60 -670 70 Z", {.fill = colour::orange})
+            .path("M-670 -40 Q-760 -35 -820 0 Q-760 35 -670 40 Z", {.fill = colour::yellow})
+            .rect({-672, -120, 44, 240}, solid(colour::grey), 12)
             .path("M-100 0 L-200 -24 H-400 V24 H-200 Z", solid(colour::red))
-            .path("M610 -90 Q575 0 610 90", pen(colour::red, 14))
+            .path("M610 -100 Q578 0 610 100", pen(colour::red, 14))
             .circle({370, 0}, 100, {.fill = lighter(colour::blue), .stroke = colour::grey, .width = 16})
             .circle({100, 0}, 100, {.fill = lighter(colour::blue), .stroke = colour::grey, .width = 16})
             .picture();
@@ -112,13 +123,14 @@ DotPicture dottedRocket() {
 }
 
 DotPicture dottedBat() {
-    const std::vector<Point> rightHalf{
-        {0, -200},   {66, -205},  {140, -325}, {165, -180}, {160, -80}, {270, -110}, {380, -205},
-        {480, -310}, {640, -245}, {770, -120}, {850, 70},   {740, 25},  {640, 55},   {580, 160},
-        {480, 105},  {380, 125},  {315, 230},  {230, 175},  {140, 195}, {90, 285},   {0, 325}};
+    // From the head, round the right wing and under the body, and round the left wing back to the head, which
+    // joins the last point to the first.
+    const std::vector<Point> rightHalf{{165, -130}, {320, -200}, {470, -310}, {710, -265},
+                                       {845, -40},  {856, 110},  {695, 45},   {610, 210},
+                                       {450, 130},  {360, 280},  {215, 170},  {0, 329}};
     const Node side =
         Svg(drawingSize)
-            .path("M465 -255 L325 185 M485 -255 L570 115 M515 -265 L810 35", pen(colour::grey, 4))
+            .path("M470 -250 L350 230 M490 -250 L595 165 M520 -250 L760 30", pen(colour::grey, 4))
             .circle({56, -100}, 38, {.fill = colour::white, .stroke = colour::ink})
             .circle({48, -96}, 17, {.fill = colour::ink})
             .circle({98, -36}, 18, {.fill = lighter(colour::pink, 0.3)})
@@ -126,9 +138,13 @@ DotPicture dottedBat() {
                      {.fill = colour::white, .stroke = colour::ink, .width = 3})
             .path("M0 0 Q40 -2 62 -28", pen(colour::ink))
             .picture();
+    const Node head =
+        polygon(symmetrical({{0, -200}, {66, -205}, {140, -325}, {178, -170}, {172, -40}, {120, 40}, {0, 70}},
+                            {-1, 1}),
+                {.fill = lighter(colour::grey, 0.3), .stroke = colour::ink, .width = 4});
     return {symmetrical(rightHalf, {-1, 1}),
-            clip({side, side.mirrored(), emoji("🌙", 110).at({-800, -280}), emoji("⭐", 60).at({760, 260}),
-                  emoji("⭐", 50).at({-660, 280})})};
+            clip({head, side, side.mirrored(), emoji("🌙", 110).at({-820, -290}),
+                  emoji("⭐", 60).at({760, 260}), emoji("⭐", 50).at({-660, 280})})};
 }
 
 Page dotToDotPage(const std::string& sentence, const DotPicture& picture, const std::vector<Color>& paints) {
@@ -137,8 +153,6 @@ Page dotToDotPage(const std::string& sentence, const DotPicture& picture, const 
     const Point middle = layout::work.centre();
     const auto points = pointsAlong(picture.corners);
     page.add(picture.details.at(middle));
-    // The child's line ends at the last point, so the way from there back to the first is drawn already.
-    page.add(line(middle + points.back(), middle + points.front(), pen(colour::red, 2)));
     page.add(pulsingHint().named("mcLight").at(middle + points.front()));
 
     Moves joining = addGateCrayon(page);

@@ -10,9 +10,10 @@ namespace volume {
 
 /// A picture about the middle of the board, whose outline is left to the child.
 struct DotPicture {
-    /// The outline, clockwise. Each corner is a point, and the other points are spread between them.
+    /// The outline, clockwise from the first point to the last. Each corner is a point, and the other points
+    /// are spread between them.
     std::vector<Point> corners;
-    Node details;  ///< What is drawn from the start.
+    Node details;  ///< What is drawn from the start, among it what joins the last point to the first.
 };
 
 DotPicture dottedRocket();

@@ -9,22 +9,20 @@
 namespace volume {
 namespace {
 
-void addRow(Page& page, const std::vector<LinkItem>& items, const std::string& prefix, Rect band,
-            Color color) {
+/// The items on plates of one size.
+std::vector<Figure> platesOf(const std::vector<LinkItem>& items, Color color) {
     std::vector<Figure> faces;
     faces.reserve(items.size());
     for (const LinkItem& item : items) faces.push_back(item.face);
     const Size face = largest({space(largest(faces)), space({90, 90})});
-
-    const double pitch = band.width / static_cast<double>(items.size());
-    Rect cell{band.x, band.y, pitch, band.height};
-    for (const LinkItem& item : items) {
-        const Figure plate =
-            framed(padded(item.face, face), {.fill = lighter(color, 0.85), .stroke = color}, 12);
-        page.place(plate.asClip().named(numbered(prefix, item.index)).as(Node::Role::Touchable), cell);
-        cell.x += pitch;
-    }
+    std::vector<Figure> plates;
+    for (const Figure& shown : faces)
+        plates.push_back(framed(padded(shown, face), {.fill = lighter(color, 0.85), .stroke = color}, 12));
+    return plates;
 }
+
+std::string outDot(const std::string& prefix, int index) { return numbered(prefix, index) + "/out"; }
+std::string inDot(const std::string& prefix, int index) { return numbered(prefix, index) + "/in"; }
 
 int valueOf(const LinkQuestion& question, int index) {
     for (const auto& items : question.rows) {
@@ -36,7 +34,26 @@ int valueOf(const LinkQuestion& question, int index) {
 
 }  // namespace
 
-LinkItem sumItem(int index, const std::string& terms, const std::string& bearer) {
+Node anchored(const Node& item, Size size, Color color, Neighbours neighbours, Direction direction) {
+    constexpr double dotSize = 64;
+    // A tap anywhere on a dot starts the line clear of the item.
+    constexpr double overhang = 8;
+    const Point edge = direction == Direction::Down ? Point{0, size.height / 2 + overhang}
+                                                    : Point{size.width / 2 + overhang, 0};
+    const auto dot = [&](const std::string& name, Point place) {
+        return clip({disc(dotSize, {.fill = colour::white, .stroke = color, .width = 8}),
+                     disc(26, solid(color))})
+            .named(name)
+            .as(Node::Role::Touchable)
+            .at(place);
+    };
+    std::vector<Node> parts{item.untouchable()};
+    if (neighbours.before) parts.push_back(dot("in", {-edge.x, -edge.y}));
+    if (neighbours.after) parts.push_back(dot("out", edge));
+    return clip(parts);
+}
+
+LinkItem sumItem(int index, const std::string& terms, const std::string& bearer, double bearerSize) {
     LinkItem item{.index = index};
     std::string shown;
     int sign = 1;
@@ -49,7 +66,7 @@ LinkItem sumItem(int index, const std::string& terms, const std::string& bearer)
         }
         shown += term == "-" ? "−" : term;
     }
-    item.face = bearer.empty() ? Figure(label(shown)) : column({emoji(bearer, 96), label(shown)}, 0);
+    item.face = bearer.empty() ? Figure(label(shown)) : column({emoji(bearer, bearerSize), label(shown)}, 0);
     return item;
 }
 
@@ -81,12 +98,28 @@ LinkItem completing(LinkItem item, int total) {
 LinkList addLinkRows(Page& page, const LinkQuestion& question, Rect room) {
     const std::vector<Color> colors{colour::blue, colour::orange, colour::green};
     const auto& rows = question.rows;
-    const double height = room.height / static_cast<double>(rows.size());
+    std::vector<std::vector<Figure>> plates;
+    double gap = room.height;
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        plates.push_back(platesOf(rows[k], colors.at(k)));
+        gap -= plates.back().front().size.height;
+    }
+    // The rows stand apart as far as they can, for the lines between them.
+    gap /= static_cast<double>(rows.size() - 1);
 
     LinkList links;
+    double top = room.y;
     for (std::size_t k = 0; k < rows.size(); ++k) {
-        addRow(page, rows[k], question.prefix,
-               {room.x, room.y + height * static_cast<double>(k), room.width, height}, colors.at(k));
+        const Size plate = plates[k].front().size;
+        const auto middles =
+            cells({room.x, top, room.width, plate.height}, static_cast<int>(rows[k].size()), 1);
+        for (std::size_t n = 0; n < rows[k].size(); ++n) {
+            page.add(anchored(plates[k][n].asClip(), plate, colors.at(k),
+                              {.before = k > 0, .after = k + 1 < rows.size()})
+                         .named(numbered(question.prefix, rows[k][n].index))
+                         .at(middles[n]));
+        }
+        top += plate.height + gap;
         if (k == 0) continue;
         for (const LinkItem& upper : rows[k - 1]) {
             for (const LinkItem& lower : rows[k]) {
@@ -100,13 +133,12 @@ LinkList addLinkRows(Page& page, const LinkQuestion& question, Rect room) {
 Moves linking(const LinkList& links, const std::string& prefix) {
     Moves moves;
     for (const auto& [from, to] : links)
-        moves = moves + Moves{tap(numbered(prefix, from)), tap(numbered(prefix, to))};
+        moves = moves + Moves{tap(outDot(prefix, from)), tap(inDot(prefix, to))};
     return moves;
 }
 
 Moves joining(Page& page, const LinkList& links, const std::string& prefix) {
-    for (const auto& [from, to] : links)
-        page.joined.emplace_back(numbered(prefix, from), numbered(prefix, to));
+    for (const auto& [from, to] : links) page.joined.emplace_back(outDot(prefix, from), inDot(prefix, to));
     return linking(links, prefix);
 }
 

@@ -18,8 +18,8 @@ struct LinkItem {
 };
 
 /// An item that shows a number or a sum, such as "7" or "9 - 2", and stands for what that comes to.
-/// `bearer` is an emoji that carries it.
-LinkItem sumItem(int index, const std::string& terms, const std::string& bearer = {});
+/// `bearer` is an emoji of `bearerSize` that carries it.
+LinkItem sumItem(int index, const std::string& terms, const std::string& bearer = {}, double bearerSize = 96);
 /// As `sumItem`, above counters by which the sum can be worked out.
 LinkItem countedItem(int index, const std::string& terms, const std::string& bearer = {});
 /// An item that shows the sum `terms` in things, or just so many things.
@@ -27,6 +27,19 @@ LinkItem pictureItem(int index, const std::string& terms, const std::string& gly
                      Arrangement arrangement = {});
 /// The same item, but belonging with the one that makes it up to `total`.
 LinkItem completing(LinkItem item, int total);
+
+/// Which neighbours of an item are to be linked to it: those of the row before it, after it, or both.
+struct Neighbours {
+    bool before = false;
+    bool after = false;
+};
+/// Down: the item before is above, the one after below. Across: before is to the left, after to the right.
+enum class Direction { Down, Across };
+
+/// The player draws a link's line from where the child taps to where the child taps next, so `item` takes
+/// no taps itself: it gets a dot at each edge that faces a neighbour, "in" before it and "out" after it.
+Node anchored(const Node& item, Size size, Color color, Neighbours neighbours,
+              Direction direction = Direction::Down);
 
 struct LinkQuestion {
     std::string sentence;
@@ -39,8 +52,10 @@ struct LinkQuestion {
 /// Pairs of item indexes.
 using LinkList = std::vector<std::pair<int, int>>;
 
-/// Spreads the rows over `room`, each item on a plate, and gives the links that solve them.
+/// Spreads the rows over `room`, each item on a plate, and gives the links that solve them, each from the
+/// item in the upper row.
 LinkList addLinkRows(Page& page, const LinkQuestion& question, Rect room = layout::work);
+/// Taps the "out" dot of each link's first item, and the "in" dot of its second.
 Moves linking(const LinkList& links, const std::string& prefix = "btn");
 /// The moves that solve `page` by drawing these links, which it keeps as the lines to measure.
 Moves joining(Page& page, const LinkList& links, const std::string& prefix = "btn");

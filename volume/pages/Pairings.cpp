@@ -12,7 +12,8 @@ namespace {
 /// The player draws a line between the items' positions, so each has its position on a dot at its inner edge.
 void addSide(Page& page, const std::vector<LinkItem>& side, const std::string& prefix, double y,
              double outwards) {
-    const Color color = outwards < 0 ? colour::blue : colour::orange;
+    // Purple and orange, which no counter on these pages is.
+    const Color color = outwards < 0 ? colour::purple : colour::orange;
     std::vector<Figure> faces;
     faces.reserve(side.size());
     for (const LinkItem& item : side) faces.push_back(item.face);

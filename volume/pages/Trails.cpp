@@ -9,14 +9,17 @@
 namespace volume {
 namespace {
 
-Node lilyPad(const Figure& face) {
-    return Figure(Svg({290, 180})
-                      .ellipse({}, {280, 170},
-                               {.fill = lighter(colour::green, 0.5), .stroke = colour::green, .width = 8})
-                      .picture())
-        .add(face)
-        .asClip()
-        .as(Node::Role::Touchable);
+/// A pad joined to the step before it on its left, and to the step after it on its right.
+Node lilyPad(const Figure& face, Neighbours neighbours) {
+    const Size size{290, 180};
+    const Node pad =
+        Figure(Svg(size)
+                   .ellipse({}, {280, 170},
+                            {.fill = lighter(colour::green, 0.5), .stroke = colour::green, .width = 8})
+                   .picture())
+            .add(face)
+            .asClip();
+    return anchored(pad, size, colour::green, neighbours, Direction::Across);
 }
 
 Node track(Point from, Point to) {
@@ -39,8 +42,8 @@ Page lilyPadsPage(const std::string& sentence, int total, const std::vector<std:
     Page page{.sentence = sentence};
     const auto middles = cells(layout::work, 4, 1);
     page.place(box({layout::work.width, layout::work.height}, {.fill = lighter(colour::blue, 0.7)}, 30));
-    page.add(lilyPad(emoji("🐸", 150)).named("btn0").at(middles[0]));
-    page.add(lilyPad(emoji("🪰", 120)).named("btn3").at(middles[3]));
+    page.add(lilyPad(emoji("🐸", 150), {.after = true}).named("btn0").at(middles[0]));
+    page.add(lilyPad(emoji("🪰", 120), {.before = true}).named("btn3").at(middles[3]));
 
     int wrongPad = 4;
     for (const int step : {1, 2}) {
@@ -48,8 +51,8 @@ Page lilyPadsPage(const std::string& sentence, int total, const std::vector<std:
         std::vector<Figure> pads;
         for (const std::string& terms : sums) {
             const LinkItem sum = sumItem(0, terms);
-            pads.emplace_back(
-                lilyPad(sum.face).named(numbered("btn", sum.value == total ? step : wrongPad++)));
+            pads.emplace_back(lilyPad(sum.face, {.before = true, .after = true})
+                                  .named(numbered("btn", sum.value == total ? step : wrongPad++)));
         }
         page.place(column(pads, sums.size() == 2 ? 150 : 50),
                    {middles[step].x - 200, layout::work.y, 400, layout::work.height});
@@ -57,7 +60,7 @@ Page lilyPadsPage(const std::string& sentence, int total, const std::vector<std:
 
     const Moves opening = addGateCrayon(page);
     page.cheers(opening + joining(page, {{0, 1}, {1, 2}, {2, 3}}));
-    page.cheers(opening + linking({{0, 1}, {3, 2}}));
+    page.cheers(opening + linking({{0, 1}}) + Moves{tap("btn3/in"), tap("btn2/out")});
     page.fails(opening + linking({{0, 1}, {1, 4}, {2, 3}}));
     page.fails(linking({{0, 1}, {1, 2}, {2, 3}}));
     return page;
