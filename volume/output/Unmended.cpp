@@ -82,7 +82,6 @@ const std::set<Unmended> unmended{
     {18, "tanmi2", Rule::UnderPanel},
     {19, "game1", Rule::AcrossBoard},
     {19, "game1", Rule::SymbolSpacing},
-    {19, "game2", Rule::Crowded},
     {19, "game2", Rule::SymbolSpacing},
     {19, "game3", Rule::SymbolSpacing},
     {19, "game4", Rule::SymbolSpacing},
