@@ -197,8 +197,11 @@ Page beadsToTenPage(const std::string& sentence, const std::vector<int>& reds, c
                 clip({disc(56, {.fill = colors[crayon]})}).named(red == 5 ? "" : names.back());
             beads.push_back(Figure(inside).add(disc(60, pen(ring, 7)).untouchable()));
         }
-        strings.push_back(
-            row({row(beads, 5), numberSentence(numbered("[", red) + numbered("] + [", 10 - red) + "]")}, 2));
+        // Two rows of five, as in a ten-frame: a row of ten set far enough apart to tap one bead at a time
+        // is too long for two strings side by side.
+        strings.push_back(row({grid(beads, 5, {12, 12}),
+                               numberSentence(numbered("[", red) + numbered("] + [", 10 - red) + "]")},
+                              24));
     }
 
     Page page{.sentence = sentence};

@@ -17,7 +17,7 @@ Figure heap(const Things& things, const std::string& prefix, int first, Arrangem
                                .named(numbered(prefix, first + k))
                                .as(Node::Role::Touchable));
     }
-    return grid(loose, arrangement.perRow, {8, 8});
+    return grid(loose, arrangement.perRow, {16, 16});
 }
 
 Node nest(const std::string& name) {

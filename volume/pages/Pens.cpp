@@ -70,20 +70,20 @@ Page planetsPage(const std::string& sentence, const std::vector<std::string>& su
         const LinkItem sum = countedItem(0, terms);
         const std::string name = numbered("a", static_cast<int>(planets.size()) + 1);
         const auto planet = [](Color color) {
-            return Svg({350, 230})
-                .ellipse({}, {340, 70}, pen(colour::purple, 8))
-                .circle({}, 112, {.fill = color, .stroke = colour::purple})
+            return Svg({340, 220})
+                .ellipse({}, {330, 66}, pen(colour::purple, 8))
+                .circle({}, 106, {.fill = color, .stroke = colour::purple})
                 .picture();
         };
         const Node region =
             labelledRegion({planet(colour::white), planet(colour::yellow)}, sum.value == total ? 2 : 1);
         planets.emplace_back(
-            region.with(sum.face.asClip().scaled(0.92).at({0, -12})).named(name).as(Node::Role::Touchable));
+            region.with(sum.face.asClip().scaled(0.88).at({0, -12})).named(name).as(Node::Role::Touchable));
         (sum.value == total ? right.emplace_back() : wrong) = tap(name);
     }
     const Node rocket = emoji("🚀", 200);
     page.place(row(
-        {grid(planets, 3, {70, 8}), flipbook({rocket.faded(0.4), bobbing(rocket, 60, 20)}).named("xiang")},
+        {grid(planets, 3, {70, 24}), flipbook({rocket.faded(0.4), bobbing(rocket, 60, 20)}).named("xiang")},
         120));
     judgeMarks(page, addPen(page, {colour::yellow}), right, wrong);
     return page;
@@ -114,8 +114,11 @@ Page paintingSundaysPage(const std::string& sentence, const Month& month) {
                                     colour::teal, colour::blue,   colour::purple};
     Page page = penPage(sentence);
     constexpr Size cell{190, 108};
+    // Inset within its day, so that the Sundays, one above the other, are apart to the finger. No outline
+    // cuts through the date, which stays at the day's corner.
+    constexpr double inset = 16;
     const auto patch = [&](Color color) {
-        return box(cell, {.fill = lighter(color, 0.35), .stroke = colour::red}, 10);
+        return box({cell.width - inset, cell.height - inset}, {.fill = lighter(color, 0.35)}, 10);
     };
     std::vector<Node> looks{patch(colour::white)};
     for (const Color color : colors) looks.push_back(patch(color));
@@ -159,7 +162,7 @@ Page barChartPage(const std::string& sentence, const Things& red, const Things& 
                                  .as(Node::Role::Touchable));
             if (k < things.count) moves.push_back(tap(name));
         }
-        bars.push_back(row(bar, 6));
+        bars.push_back(row(bar, 16));
     }
     const Figure basket = framed(
         mixedGroup({{1, green.glyph}, red, {green.count - 1, green.glyph}}, {.size = 160, .perRow = 3}),
