@@ -1,7 +1,6 @@
 #include <exception>
 #include <filesystem>
 #include <iostream>
-#include <set>
 #include <string_view>
 
 #include "lessons/Lessons.h"
@@ -17,17 +16,9 @@ int main(int argc, char** argv) try {
     }
     const auto lessons = volume::allLessons();
     if (option == "--breaches") {
-        std::set<volume::Unmended> mended = volume::unmended;
         for (const volume::Measured& movie : volume::measured(lessons)) {
-            for (const volume::Breach& breach : movie.breaches) {
+            for (const volume::Breach& breach : movie.breaches)
                 std::cout << volume::describe(movie, breach) << '\n';
-                mended.erase({movie.lesson, movie.movie, breach.rule});
-            }
-        }
-        for (const auto& [lesson, movie, rule] : mended) {
-            std::cout << volume::describe({lesson, movie},
-                                          {rule, "mended, so its line in Unmended.cpp can go"})
-                      << '\n';
         }
         return 0;
     }

@@ -90,7 +90,7 @@ TEST(Checker, RefusesEachFaultOfLayout) {
          pageOf({volume::label("+").at({slotLeft - 2 - 25.5, middle.y}), slot(middle)}), Rule::SymbolSpacing,
          "\"+\""},
         {"a sign far from its box",
-         pageOf({volume::label("=").at({slotLeft - 100 - 25.5, middle.y}), slot(middle)}),
+         pageOf({volume::label("=").at({slotLeft - 150 - 25.5, middle.y}), slot(middle)}),
          Rule::SymbolSpacing, "\"=\""},
         {"a card off the screen", pageOf({card("gone", {1900, 1000})}), Rule::OffScreen, "gone"},
         {"a sentence off the screen",
@@ -183,7 +183,7 @@ TEST(Checker, TheStarterVolumeKeepsTheRefusedRules) {
     EXPECT_EQ(movies.size(), 299U);
     for (const volume::Measured& movie : movies) {
         for (const volume::Breach& breach : movie.breaches) {
-            if (volume::isRefused(movie, breach)) ADD_FAILURE() << volume::describe(movie, breach);
+            if (volume::isRefused(breach)) ADD_FAILURE() << volume::describe(movie, breach);
         }
     }
 }

@@ -19,8 +19,8 @@ constexpr double smallestPoint = 40;
 constexpr double apart = 12;
 /// Boxes nearer than this look as if they touch.
 constexpr double touching = 4;
-/// About the width of a figure: a sign further than this from its box no longer reads as part of the sum.
-constexpr double farFromSlot = 64;
+/// About the width of a slot: a sign further than this from its box no longer reads as part of the sum.
+constexpr double farFromSlot = 110;
 
 const std::set<std::string> signs{"+", "-", "−", "=", "<", ">", "×", "÷"};
 
@@ -191,7 +191,8 @@ private:
     }
 
     /// Sums are written along a line: a sign is measured against its nearest neighbour on either side, where
-    /// that is an empty box.
+    /// that is an empty box. A picture between them, as in "ducks [ ] + frogs [ ]", joins the sign to the
+    /// group.
     void symbolSpacing() {
         std::vector<const Piece*> marks = piecesWhere([](const Piece& piece) {
             return piece.node->className == "blank" ||
@@ -211,6 +212,13 @@ private:
                 }
                 if (!nearest || nearest->node->className != "blank") continue;
                 const double gap = horizontalGap(sign->box, nearest->box);
+                const bool isBetween = std::ranges::any_of(pieces_, [&](const Piece& other) {
+                    return other.node->kind != Node::Kind::Clip && sameLine(*sign, other) &&
+                           !other.box.intersects(sign->box) && !other.box.intersects(nearest->box) &&
+                           horizontalGap(sign->box, other.box) < gap &&
+                           side * (other.box.centre().x - sign->box.centre().x) > 0;
+                });
+                if (isBetween) continue;
                 if (gap <= touching) {
                     breach(Rule::SymbolSpacing, describe(*sign) + " touches " + describe(*nearest));
                 } else if (gap > farFromSlot) {

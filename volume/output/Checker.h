@@ -20,8 +20,8 @@ enum class Rule {
     LineCrossing,   ///< A line that a solution draws passing through another picture or label.
 };
 
-/// The builder refuses a page that breaks one of these, unless the page is listed as unmended. It lists the
-/// breaches of the others but writes the page.
+/// The builder refuses a page that breaks one of these. It lists the breaches of the others but writes the
+/// page.
 inline const std::set<Rule> refusedRules{Rule::TooSmall,      Rule::Crowded,   Rule::AcrossBoard,
                                          Rule::SymbolSpacing, Rule::OffScreen, Rule::UnderPanel,
                                          Rule::LineCrossing};

@@ -54,7 +54,7 @@ void refuseBreaches(const std::vector<Lesson>& lessons, const std::set<Rule>& re
     std::string found;
     for (const Measured& movie : measured(lessons)) {
         for (const Breach& breach : movie.breaches) {
-            if (isRefused(movie, breach, refused)) found += "\n  " + describe(movie, breach);
+            if (isRefused(breach, refused)) found += "\n  " + describe(movie, breach);
         }
     }
     if (!found.empty()) throw std::runtime_error("pages that break a rule of layout:" + found);
@@ -62,8 +62,8 @@ void refuseBreaches(const std::vector<Lesson>& lessons, const std::set<Rule>& re
 
 }  // namespace
 
-bool isRefused(const Measured& movie, const Breach& breach, const std::set<Rule>& refused) {
-    return refused.contains(breach.rule) && !unmended.contains({movie.lesson, movie.movie, breach.rule});
+bool isRefused(const Breach& breach, const std::set<Rule>& refused) {
+    return refused.contains(breach.rule);
 }
 
 std::string describe(const Measured& movie, const Breach& breach) {

@@ -15,19 +15,8 @@ struct Measured {
     std::vector<Breach> breaches;
 };
 
-/// A page that broke a rule when the builder began to measure it. The builder lists its breaches of that
-/// rule, but writes it. Once it is mended, its line in Unmended.cpp goes.
-struct Unmended {
-    int lesson = 0;
-    std::string movie;
-    Rule rule;
-
-    friend auto operator<=>(const Unmended&, const Unmended&) = default;
-};
-extern const std::set<Unmended> unmended;
-
 /// Whether the builder refuses to write the volume for this breach.
-bool isRefused(const Measured& movie, const Breach& breach, const std::set<Rule>& refused = refusedRules);
+bool isRefused(const Breach& breach, const std::set<Rule>& refused = refusedRules);
 
 /// "lesson 16, game3: too small: ..."
 std::string describe(const Measured& movie, const Breach& breach);

@@ -31,6 +31,14 @@ Figure addingBeneath(const Figure& left, int first, const Figure& right, int sec
     const double apart = std::max(leftHalf + gap + rightHalf, box.width + plus.size.width + gap);
     const double beyond = std::max(rightHalf + gap + box.width / 2, box.width + equals.size.width + gap);
     const double pictures = largest({left, right}).height;
+    // Under wide groups the boxes would lie so far apart that the signs float between them: the sum is then
+    // written out beneath the two, in the same order.
+    constexpr double widestGap = 100;
+    if (std::max(apart - plus.size.width, beyond - equals.size.width) - box.width > 2 * widestGap) {
+        return column({row({left, right}, gap),
+                       numberSentence(asked(first) + " + " + asked(second) + " = " + asked(first + second))},
+                      12);
+    }
 
     Figure whole = space({leftHalf + apart + beyond + box.width / 2, pictures + 12 + box.height});
     const Point leftAt{leftHalf - whole.size.width / 2, (pictures - whole.size.height) / 2};
