@@ -4,13 +4,16 @@
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <random>
+#include <stdexcept>
 
 #include "catalogue/Bindings.h"
 #include "desktop/Loop.h"
 #include "desktop/Painter.h"
 #include "desktop/Pictures.h"
 #include "desktop/Speakers.h"
+#include "desktop/Window.h"
 #include "movie/ContentTree.h"
 #include "stage/Stage.h"
 
@@ -23,8 +26,17 @@ int main() try {
     const std::filesystem::path root = program.parent_path() / "content";
     const std::string startMovie = "Index" + stage::movieExtension;
 
-    desktop::Painter painter;
+    // The picture decoder starts up while the display is connected, which takes about as long. Where there
+    // is no display, the window says so later, once the start movie has had its say.
     desktop::Pictures pictures(program.parent_path() / "lumerind-pictures", std::cerr);
+    std::optional<desktop::Window::Display> display;
+    if (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY")) {
+        try {
+            display.emplace();
+        } catch (const std::runtime_error&) {
+        }
+    }
+    desktop::Painter painter;
     desktop::Speakers speakers(std::cerr);
     movie::ContentTree content(root, pictures);
     std::mt19937 dice(std::random_device{}());

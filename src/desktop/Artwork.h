@@ -13,6 +13,7 @@ public:
 
     /// Holds all that `draw` draws.
     virtual stage::Rect box() const = 0;
+    /// Onto pixels that are clear where it draws: each is drawn onto a surface of its own.
     virtual void draw(cairo_t* cairo) const = 0;
     /// Roughly the memory that it holds.
     virtual std::size_t bytes() const = 0;

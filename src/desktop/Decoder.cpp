@@ -30,8 +30,9 @@ using stage::ContentError;
 
 /// Far longer than any sound picture takes, and short enough that a hostile one only holds up the screen.
 constexpr auto mostTime = 2s;
-/// Memory that a drawing leaves behind is given back if it is larger than this.
-constexpr std::size_t keptMemoryBytes = 4 * megabyte;
+/// Memory that a drawing leaves behind is given back if it is larger than this, which holds a full-screen
+/// backdrop: drawing into memory that is already there is much quicker.
+constexpr std::size_t keptMemoryBytes = 16 * megabyte;
 
 /// Waits until `socket` is ready for `events`. False once `deadline` has passed.
 bool await(int socket, short events, Clock::time_point deadline) {
@@ -76,8 +77,15 @@ bool receiveAll(int socket, void* into, std::size_t bytes, Clock::time_point dea
 /// The decoder, seen from the player. Every call waits its turn.
 class Decoder::Process {
 public:
+    /// Starts the decoder at once, so that it is ready by the time the first picture is needed.
     Process(std::filesystem::path program, std::ostream& diagnostics)
-        : diagnostics(diagnostics), program_(std::move(program)) {}
+        : diagnostics(diagnostics), program_(std::move(program)) {
+        try {
+            start();
+        } catch (const ContentError&) {
+            // The first picture tries again, and is refused with the reason.
+        }
+    }
     ~Process() { stop(); }
     Process(const Process&) = delete;
     Process& operator=(const Process&) = delete;
@@ -104,25 +112,25 @@ public:
             .matrix = {m.a, m.b, m.c, m.d, m.tx, m.ty}, .width = area.width, .height = area.height};
         const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, area.width);
         const std::size_t bytesNeeded = static_cast<std::size_t>(stride) * area.height;
+        if (bytesNeeded > decoding::memoryBytes) throw ContentError("the picture is too large to draw");
         if (bytesNeeded > memoryBytes_) {
             if (ftruncate(memory_, static_cast<off_t>(bytesNeeded)) != 0)
                 throw ContentError("there is no memory to draw it in");
             memoryBytes_ = bytesNeeded;
         }
         ask({decoding::Order::Draw, document, sizeof drawing}, &drawing);
-
-        void* pixels = mmap(nullptr, bytesNeeded, PROT_READ, MAP_SHARED, memory_, 0);
-        if (pixels == MAP_FAILED) throw ContentError("there is no memory to draw it in");
         {
-            const Surface drawn(cairo_image_surface_create_for_data(
-                static_cast<unsigned char*>(pixels), CAIRO_FORMAT_ARGB32, area.width, area.height, stride));
+            const Surface drawn(cairo_image_surface_create_for_data(pixels_, CAIRO_FORMAT_ARGB32, area.width,
+                                                                    area.height, stride));
+            // Artwork is drawn onto clear pixels, which a copy can take the place of.
             cairo_save(cairo);
             cairo_identity_matrix(cairo);
+            cairo_set_operator(cairo, CAIRO_OPERATOR_SOURCE);
             cairo_set_source_surface(cairo, drawn.get(), area.x, area.y);
-            cairo_paint(cairo);
+            addRectangle(cairo, area);
+            cairo_fill(cairo);
             cairo_restore(cairo);
         }
-        munmap(pixels, bytesNeeded);
         if (memoryBytes_ > keptMemoryBytes && ftruncate(memory_, 0) == 0) memoryBytes_ = 0;
     }
 
@@ -192,7 +200,11 @@ private:
             throw ContentError("the picture decoder can't be started");
         socket_ = ends[0];
         memory_ = memfd_create("pictures", MFD_CLOEXEC);
-        memoryBytes_ = 0;
+        // Room for a full-screen backdrop, which the decoder makes ready while it starts.
+        memoryBytes_ = memory_ >= 0 && ftruncate(memory_, keptMemoryBytes / 2) == 0 ? keptMemoryBytes / 2 : 0;
+        void* mapped = memory_ < 0 ? MAP_FAILED
+                                   : mmap(nullptr, decoding::memoryBytes, PROT_READ, MAP_SHARED, memory_, 0);
+        pixels_ = mapped == MAP_FAILED ? nullptr : static_cast<unsigned char*>(mapped);
 
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
@@ -205,7 +217,7 @@ private:
         std::string path = program_.string();
         char* arguments[] = {path.data(), nullptr};
         const int failure =
-            memory_ < 0 ? errno : posix_spawn(&pid_, path.c_str(), &actions, nullptr, arguments, environ);
+            !pixels_ ? errno : posix_spawn(&pid_, path.c_str(), &actions, nullptr, arguments, environ);
         posix_spawn_file_actions_destroy(&actions);
         close(ends[1]);
         if (failure != 0) {
@@ -221,6 +233,8 @@ private:
             while (waitpid(pid_, nullptr, 0) < 0 && errno == EINTR) {
             }
         }
+        if (pixels_) munmap(pixels_, decoding::memoryBytes);
+        pixels_ = nullptr;
         for (int* descriptor : {&socket_, &memory_}) {
             if (*descriptor >= 0) close(*descriptor);
             *descriptor = -1;
@@ -234,8 +248,9 @@ private:
     pid_t pid_ = -1;
     int socket_ = -1;
     int memory_ = -1;
-    std::size_t memoryBytes_ = 0;
-    std::set<std::uint32_t> known_;  ///< What this run of the decoder has read.
+    unsigned char* pixels_ = nullptr;  ///< The memory, mapped once for the life of the decoder.
+    std::size_t memoryBytes_ = 0;      ///< Of it, what pixels may be left in.
+    std::set<std::uint32_t> known_;    ///< What this run of the decoder has read.
     std::uint32_t lastDocument_ = 0;
 };
 

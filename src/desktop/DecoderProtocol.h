@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 // What the player and its picture decoder say to each other. Both come from one build, so numbers go as
@@ -10,6 +11,9 @@ namespace desktop::decoding {
 /// both see, where drawn pixels are left.
 inline constexpr int socket = 3;
 inline constexpr int memory = 4;
+/// Both map this much of the memory once, so that its pages stay in place from one drawing to the next.
+/// A drawing takes no more.
+inline constexpr std::size_t memoryBytes = std::size_t{512} << 20;
 
 enum class Order : std::uint32_t {
     Read,    ///< The bytes of a file follow; the reply gives the picture's size.

@@ -50,20 +50,19 @@ bool refuse(const std::string& reason) {
     return send(&reply, sizeof reply) && send(reason.data(), reason.size());
 }
 
-/// Leaves the pixels in the shared memory.
-void draw(const Document& document, const Drawing& drawing) {
+/// Leaves the pixels at the start of `pixels`, the shared memory.
+void draw(const Document& document, const Drawing& drawing, unsigned char* pixels) {
     if (drawing.width <= 0 || drawing.height <= 0 || drawing.width > maxDrawnSide ||
         drawing.height > maxDrawnSide) {
         throw stage::ContentError("the drawing has a size out of range");
     }
     const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, drawing.width);
     const std::size_t bytes = static_cast<std::size_t>(stride) * drawing.height;
-    void* pixels = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED, memory, 0);
-    if (pixels == MAP_FAILED) throw stage::ContentError("the drawing has no memory");
-    std::fill_n(static_cast<unsigned char*>(pixels), bytes, 0);
+    if (!pixels || bytes > memoryBytes) throw stage::ContentError("the drawing has no memory");
+    std::fill_n(pixels, bytes, 0);
     {
-        const Surface surface(cairo_image_surface_create_for_data(
-            static_cast<unsigned char*>(pixels), CAIRO_FORMAT_ARGB32, drawing.width, drawing.height, stride));
+        const Surface surface(cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_ARGB32, drawing.width,
+                                                                  drawing.height, stride));
         const Context context = contextOn(surface);
         const auto& m = drawing.matrix;
         const cairo_matrix_t matrix{m[0], m[1], m[2], m[3], m[4], m[5]};
@@ -71,7 +70,6 @@ void draw(const Document& document, const Drawing& drawing) {
         document.draw(context.get());
         cairo_surface_flush(surface.get());
     }
-    munmap(pixels, bytes);
 }
 
 /// A runaway allocation ends this process and no other. The address sanitizer reserves far more address
@@ -84,10 +82,22 @@ void limitMemory() {
 #endif
 }
 
+/// Loads the fonts and the rest of what a first picture needs, while the player connects to the display.
+void warmUp() {
+    try {
+        readDocument(R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><text>1</text></svg>)");
+    } catch (const stage::ContentError&) {
+    }
+}
+
 }  // namespace
 
 int serve() {
     limitMemory();
+    // The pages that the player has asked for already are made ready at once.
+    void* mapped = mmap(nullptr, memoryBytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_POPULATE, memory, 0);
+    auto* pixels = mapped == MAP_FAILED ? nullptr : static_cast<unsigned char*>(mapped);
+    warmUp();
     std::map<std::uint32_t, std::unique_ptr<Document>> documents;
     Header header;
     while (receive(&header, sizeof header)) {
@@ -111,7 +121,7 @@ int serve() {
                 const auto found = documents.find(header.document);
                 try {
                     if (found == documents.end()) throw stage::ContentError("the picture was never read");
-                    draw(*found->second, drawing);
+                    draw(*found->second, drawing, pixels);
                     if (!answer()) return 1;
                 } catch (const stage::ContentError& error) {
                     if (!refuse(error.what())) return 1;

@@ -14,6 +14,15 @@ namespace desktop {
 /// the display fails them.
 class Window {
 public:
+    /// The connection to the display, which a window holds. Made earlier, it lets other work overlap the time
+    /// that connecting takes.
+    struct Display {
+        Display();
+        Display(const Display&) = delete;
+        Display& operator=(const Display&) = delete;
+        ~Display();
+    };
+
     /// `size` is what the window has for as long as it is not full screen.
     Window(stage::Size size, bool fullScreen);
 
@@ -24,12 +33,6 @@ public:
     void present(const std::vector<PixelRect>& parts);
 
 private:
-    struct Display {
-        Display();
-        Display(const Display&) = delete;
-        Display& operator=(const Display&) = delete;
-        ~Display();
-    };
     struct Release {
         void operator()(SDL_Window* window) const;
         void operator()(SDL_Surface* surface) const;
