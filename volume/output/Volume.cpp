@@ -62,9 +62,7 @@ void refuseBreaches(const std::vector<Lesson>& lessons, const std::set<Rule>& re
 
 }  // namespace
 
-bool isRefused(const Breach& breach, const std::set<Rule>& refused) {
-    return refused.contains(breach.rule);
-}
+bool isRefused(const Breach& breach, const std::set<Rule>& refused) { return refused.contains(breach.rule); }
 
 std::string describe(const Measured& movie, const Breach& breach) {
     return (movie.lesson > 0 ? numbered("lesson ", movie.lesson) + ", " : "") + movie.movie + ": " +
