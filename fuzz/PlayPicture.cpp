@@ -9,9 +9,9 @@
 
 #include "desktop/Cairo.h"
 #include "desktop/Decoder.h"
-#include "desktop/Documents.h"
 #include "desktop/PictureFile.h"
-#include "desktop/SvgCheck.h"
+#include "pictures/Documents.h"
+#include "pictures/SvgCheck.h"
 
 namespace {
 
@@ -36,9 +36,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // What is checked before any decoding library sees the bytes, run here too, where the fuzzer sees it.
     try {
         if (bytes.starts_with("\x89PNG")) {
-            desktop::checkPng(bytes);
+            pictures::checkPng(bytes);
         } else {
-            desktop::checkSvg(bytes);
+            pictures::checkSvg(bytes);
         }
     } catch (const stage::ContentError&) {
     }

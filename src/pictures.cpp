@@ -1,5 +1,5 @@
 // The picture decoder, which the player starts beside itself. See desktop/Decoder.h.
 
-#include "desktop/DecoderProtocol.h"
+#include "pictures/Service.h"
 
-int main() { return desktop::decoding::serve(); }
+int main() { return pictures::serve(); }

@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/mman.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -17,9 +16,8 @@
 
 #include "desktop/Cache.h"
 #include "desktop/DecoderProtocol.h"
+#include "desktop/Launch.h"
 #include "desktop/PictureFile.h"
-
-extern char** environ;
 
 namespace desktop {
 namespace {
@@ -206,24 +204,11 @@ private:
                                    : mmap(nullptr, decoding::memoryBytes, PROT_READ, MAP_SHARED, memory_, 0);
         pixels_ = mapped == MAP_FAILED ? nullptr : static_cast<unsigned char*>(mapped);
 
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-        // The libraries' own complaints would not be one line each; the player reports what matters.
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_adddup2(&actions, ends[1], decoding::socket);
-        posix_spawn_file_actions_adddup2(&actions, memory_, decoding::memory);
-        posix_spawn_file_actions_addclosefrom_np(&actions, decoding::memory + 1);
-        std::string path = program_.string();
-        char* arguments[] = {path.data(), nullptr};
-        const int failure =
-            !pixels_ ? errno : posix_spawn(&pid_, path.c_str(), &actions, nullptr, arguments, environ);
-        posix_spawn_file_actions_destroy(&actions);
+        pid_ = pixels_ ? launchDecoder(program_, ends[1], memory_) : -1;
         close(ends[1]);
-        if (failure != 0) {
-            pid_ = -1;
+        if (pid_ < 0) {
             stop();
-            throw ContentError("the picture decoder " + path + " can't be started");
+            throw ContentError("the picture decoder " + program_.string() + " can't be started");
         }
     }
 

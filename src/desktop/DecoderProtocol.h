@@ -9,8 +9,8 @@ namespace desktop::decoding {
 
 /// The descriptors that the decoder is started with: a stream socket to the player, and the memory that
 /// both see, where drawn pixels are left.
-inline constexpr int socket = 3;
-inline constexpr int memory = 4;
+inline constexpr int playerSocket = 3;
+inline constexpr int pixelMemory = 4;
 /// Both map this much of the memory once, so that its pages stay in place from one drawing to the next.
 /// A drawing takes no more.
 inline constexpr std::size_t memoryBytes = std::size_t{512} << 20;
@@ -40,8 +40,5 @@ struct Reply {
     double height = 0;
     std::uint64_t bytes = 0;  ///< Of the reason for a refusal, which follows.
 };
-
-/// Runs the decoder on the descriptors above until the player goes away. Gives the exit status.
-int serve();
 
 }  // namespace desktop::decoding

@@ -7,9 +7,12 @@
 #include <csetjmp>
 
 #include "desktop/Cache.h"
-#include "desktop/Documents.h"
+#include "pictures/Documents.h"
 
-namespace desktop {
+namespace pictures {
+
+using desktop::drawStretched;
+using desktop::megabyte;
 namespace {
 
 static_assert(std::endian::native == std::endian::little, "Cairo's pixels are read as bytes B, G, R, A");
@@ -227,4 +230,4 @@ std::unique_ptr<Document> readPng(std::string bytes) {
     return std::make_unique<Png>(size, std::move(bytes), std::move(pixels));
 }
 
-}  // namespace desktop
+}  // namespace pictures

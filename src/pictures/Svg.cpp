@@ -1,9 +1,11 @@
 #include <librsvg/rsvg.h>
 
-#include "desktop/Documents.h"
-#include "desktop/SvgCheck.h"
+#include "pictures/Documents.h"
+#include "pictures/SvgCheck.h"
 
-namespace desktop {
+namespace pictures {
+
+using desktop::Owned;
 namespace {
 
 using Handle = Owned<RsvgHandle, g_object_unref>;
@@ -57,4 +59,4 @@ std::unique_ptr<Document> readSvg(std::string text) {
     return std::make_unique<Svg>(size, std::move(handle));
 }
 
-}  // namespace desktop
+}  // namespace pictures

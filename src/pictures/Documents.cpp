@@ -1,6 +1,9 @@
-#include "desktop/Documents.h"
+#include "pictures/Documents.h"
 
-namespace desktop {
+namespace pictures {
+
+using desktop::contextOn;
+using desktop::makeSurface;
 namespace {
 
 constexpr int maxSide = 8192;
@@ -27,4 +30,4 @@ std::unique_ptr<Document> readDocument(std::string bytes) {
     return document;
 }
 
-}  // namespace desktop
+}  // namespace pictures

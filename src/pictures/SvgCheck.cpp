@@ -1,4 +1,4 @@
-#include "desktop/SvgCheck.h"
+#include "pictures/SvgCheck.h"
 
 #include <glib.h>
 #include <libxml/parser.h>
@@ -8,9 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "desktop/Documents.h"
+#include "pictures/Documents.h"
 
-namespace desktop {
+namespace pictures {
+
+using desktop::Owned;
 namespace {
 
 using stage::ContentError;
@@ -204,4 +206,4 @@ std::size_t checkSvg(std::string_view text) {
     return survey.elementCount();
 }
 
-}  // namespace desktop
+}  // namespace pictures

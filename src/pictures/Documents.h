@@ -10,7 +10,9 @@
 #include "stage/Platform.h"
 
 // The decoder's side of pictures: what it reads from the bytes of a file, in a process of its own.
-namespace desktop {
+namespace pictures {
+
+using desktop::Surface;
 
 /// A picture file that has been read and found sound.
 class Document {
@@ -40,4 +42,4 @@ Surface decodePngRows(std::string_view bytes);
 std::unique_ptr<Document> readPng(std::string bytes);
 std::unique_ptr<Document> readSvg(std::string text);
 
-}  // namespace desktop
+}  // namespace pictures

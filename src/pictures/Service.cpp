@@ -8,9 +8,15 @@
 
 #include "desktop/Cache.h"
 #include "desktop/DecoderProtocol.h"
-#include "desktop/Documents.h"
+#include "pictures/Documents.h"
+#include "pictures/Service.h"
 
-namespace desktop::decoding {
+namespace pictures {
+
+using namespace desktop::decoding;
+using desktop::Context;
+using desktop::contextOn;
+using desktop::megabyte;
 namespace {
 
 constexpr std::uint64_t maxFileBytes = 64 * megabyte;
@@ -19,7 +25,7 @@ constexpr std::int32_t maxDrawnSide = 1 << 15;
 bool receive(void* into, std::size_t bytes) {
     auto* at = static_cast<char*>(into);
     while (bytes > 0) {
-        const ssize_t got = read(socket, at, bytes);
+        const ssize_t got = read(playerSocket, at, bytes);
         if (got < 0 && errno == EINTR) continue;
         if (got <= 0) return false;
         at += got;
@@ -31,7 +37,7 @@ bool receive(void* into, std::size_t bytes) {
 bool send(const void* from, std::size_t bytes) {
     const auto* at = static_cast<const char*>(from);
     while (bytes > 0) {
-        const ssize_t sent = ::send(socket, at, bytes, MSG_NOSIGNAL);
+        const ssize_t sent = ::send(playerSocket, at, bytes, MSG_NOSIGNAL);
         if (sent < 0 && errno == EINTR) continue;
         if (sent <= 0) return false;
         at += sent;
@@ -95,7 +101,8 @@ void warmUp() {
 int serve() {
     limitMemory();
     // The pages that the player has asked for already are made ready at once.
-    void* mapped = mmap(nullptr, memoryBytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_POPULATE, memory, 0);
+    void* mapped =
+        mmap(nullptr, memoryBytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_POPULATE, pixelMemory, 0);
     auto* pixels = mapped == MAP_FAILED ? nullptr : static_cast<unsigned char*>(mapped);
     warmUp();
     std::map<std::uint32_t, std::unique_ptr<Document>> documents;
@@ -138,4 +145,4 @@ int serve() {
     return 0;
 }
 
-}  // namespace desktop::decoding
+}  // namespace pictures
