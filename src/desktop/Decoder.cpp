@@ -8,73 +8,75 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <mutex>
+#include <cmath>
+#include <functional>
+#include <initializer_list>
+#include <optional>
 #include <ostream>
 #include <set>
-#include <type_traits>
+#include <string_view>
 
 #include "desktop/Cache.h"
-#include "desktop/DecoderProtocol.h"
 #include "desktop/Launch.h"
 #include "desktop/PictureFile.h"
+#include "stage/Trace.h"
 
 namespace desktop {
 namespace {
 
 using namespace std::chrono_literals;
-using Clock = std::chrono::steady_clock;
+using decoding::Clock;
 using stage::ContentError;
 
-/// Far longer than any sound picture takes, and short enough that a hostile one only holds up the screen.
-constexpr auto mostTime = 2s;
-/// Memory that a drawing leaves behind is given back if it is larger than this, which holds a full-screen
-/// backdrop: drawing into memory that is already there is much quicker.
+/// Far longer than any sound picture takes to read or draw, and short enough that a hostile one only holds
+/// up the screen.
+constexpr Clock::duration mostTime = 2s;
+/// A decoder that has not said that it is ready by then is taken for one that can't start. It is slow only
+/// on a machine that is very busy, or while the fonts are first looked at.
+constexpr Clock::duration mostStartTime = 30s;
+/// Memory that a drawing leaves behind beyond this is given back, while this much, which holds a
+/// full-screen backdrop, is kept: drawing into memory that is already there is much quicker.
 constexpr std::size_t keptMemoryBytes = 16 * megabyte;
+/// A drawing that took longer than this is kept by its picture, since the next one may take too long.
+constexpr Clock::duration slowDrawing = 250ms;
+constexpr std::size_t mostKeptDrawingBytes = 8 * megabyte;
 
-/// Waits until `socket` is ready for `events`. False once `deadline` has passed.
-bool await(int socket, short events, Clock::time_point deadline) {
-    pollfd ready{.fd = socket, .events = events, .revents = 0};
-    for (;;) {
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
-        if (left <= 0ms) return false;
-        const int result = poll(&ready, 1, static_cast<int>(left.count()));
-        if (result > 0) return true;
-        if (result < 0 && errno != EINTR) return false;
-    }
+/// The bytes of `value`, as part of an order.
+template <class Value>
+std::string_view asBytes(const Value& value) {
+    return {reinterpret_cast<const char*>(&value), sizeof value};
 }
 
-bool sendAll(int socket, const void* from, std::size_t bytes, Clock::time_point deadline) {
-    const auto* at = static_cast<const char*>(from);
-    while (bytes > 0) {
-        if (!await(socket, POLLOUT, deadline)) return false;
-        const ssize_t sent = send(socket, at, bytes, MSG_NOSIGNAL | MSG_DONTWAIT);
-        if (sent < 0 && (errno == EINTR || errno == EAGAIN)) continue;
-        if (sent <= 0) return false;
-        at += sent;
-        bytes -= static_cast<std::size_t>(sent);
-    }
-    return true;
+bool isOneLine(std::string_view text) {
+    return std::ranges::none_of(text, [](unsigned char letter) { return letter < ' ' || letter == 0x7F; });
 }
 
-bool receiveAll(int socket, void* into, std::size_t bytes, Clock::time_point deadline) {
-    auto* at = static_cast<char*>(into);
-    while (bytes > 0) {
-        if (!await(socket, POLLIN, deadline)) return false;
-        const ssize_t got = recv(socket, at, bytes, MSG_DONTWAIT);
-        if (got < 0 && (errno == EINTR || errno == EAGAIN)) continue;
-        if (got <= 0) return false;
-        at += got;
-        bytes -= static_cast<std::size_t>(got);
-    }
-    return true;
+bool isPictureSize(double width, double height) {
+    return std::isfinite(width) && std::isfinite(height) && width > 0 && height > 0 &&
+           width <= decoding::mostSide && height <= decoding::mostSide &&
+           width * height <= decoding::mostPixels;
 }
 
 }  // namespace
 
-/// The decoder, seen from the player. Every call waits its turn.
+/// The decoder, seen from the player.
 class Decoder::Process {
 public:
+    /// How an order came to nothing.
+    struct Failed : ContentError {
+        enum class Kind {
+            Refused,  ///< The decoder said why.
+            Late,     ///< The decoder took too long, and was stopped.
+            Lost,     ///< The decoder went away, or said something that makes no sense, and was stopped.
+        };
+
+        Failed(Kind kind, const std::string& reason) : ContentError(reason), kind(kind) {}
+
+        Kind kind;
+    };
+
     /// Starts the decoder at once, so that it is ready by the time the first picture is needed.
     Process(std::filesystem::path program, std::ostream& diagnostics)
         : diagnostics(diagnostics), program_(std::move(program)) {
@@ -88,127 +90,166 @@ public:
     Process(const Process&) = delete;
     Process& operator=(const Process&) = delete;
 
-    /// Throws `ContentError`.
-    stage::Size read(std::uint32_t document, const std::string& bytes) {
-        const std::lock_guard lock(mutex_);
-        return persevering([&] { return readHere(document, bytes); });
+    /// Throws `Failed`.
+    stage::Size read(std::uint32_t document, const std::string& bytes, decoding::Trial trial,
+                     Clock::duration& timeLeft) {
+        return persevering(timeLeft, [&] { return readHere(document, bytes, trial, timeLeft); });
     }
 
-    /// Draws `document`, whose own pixels `toTarget` takes to those of `cairo`'s target, within `area` of the
-    /// target. Throws `ContentError`.
-    void draw(std::uint32_t document, const std::string& bytes, const stage::Matrix& toTarget,
-              const PixelRect& area, cairo_t* cairo) {
-        const std::lock_guard lock(mutex_);
-        persevering([&] { drawHere(document, bytes, toTarget, area, cairo); });
+    /// Draws `document` as `drawing` says, and hands the pixels to `use` while they last. Throws `Failed`.
+    void draw(std::uint32_t document, const std::string& bytes, const decoding::Drawing& drawing,
+              const std::function<void(const Surface&)>& use, Clock::duration& timeLeft) {
+        persevering(timeLeft, [&] { drawHere(document, bytes, drawing, use, timeLeft); });
     }
-    void drawHere(std::uint32_t document, const std::string& bytes, const stage::Matrix& toTarget,
-                  const PixelRect& area, cairo_t* cairo) {
-        if (!known_.contains(document)) readHere(document, bytes);
-        const stage::Matrix m =
-            stage::Matrix{.tx = -static_cast<double>(area.x), .ty = -static_cast<double>(area.y)} * toTarget;
-        const decoding::Drawing drawing{
-            .matrix = {m.a, m.b, m.c, m.d, m.tx, m.ty}, .width = area.width, .height = area.height};
-        const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, area.width);
-        const std::size_t bytesNeeded = static_cast<std::size_t>(stride) * area.height;
-        if (bytesNeeded > decoding::memoryBytes) throw ContentError("the picture is too large to draw");
-        if (bytesNeeded > memoryBytes_) {
-            if (ftruncate(memory_, static_cast<off_t>(bytesNeeded)) != 0)
-                throw ContentError("there is no memory to draw it in");
-            memoryBytes_ = bytesNeeded;
-        }
-        ask({decoding::Order::Draw, document, sizeof drawing}, &drawing);
-        {
-            const Surface drawn(cairo_image_surface_create_for_data(pixels_, CAIRO_FORMAT_ARGB32, area.width,
-                                                                    area.height, stride));
-            // Artwork is drawn onto clear pixels, which a copy can take the place of.
-            cairo_save(cairo);
-            cairo_identity_matrix(cairo);
-            cairo_set_operator(cairo, CAIRO_OPERATOR_SOURCE);
-            cairo_set_source_surface(cairo, drawn.get(), area.x, area.y);
-            addRectangle(cairo, area);
-            cairo_fill(cairo);
-            cairo_restore(cairo);
-        }
-        if (memoryBytes_ > keptMemoryBytes && ftruncate(memory_, 0) == 0) memoryBytes_ = 0;
-    }
+
+    /// What a drawing may take, tried twice.
+    static constexpr Clock::duration drawingTime = 2 * mostTime;
 
     void forget(std::uint32_t document) {
-        const std::lock_guard lock(mutex_);
         if (!known_.erase(document) || pid_ < 0) return;
-        const decoding::Header order{decoding::Order::Forget, document, 0};
-        if (!sendAll(socket_, &order, sizeof order, Clock::now() + mostTime)) stop();
+        const decoding::Header order{.order = decoding::Order::Forget, .document = document};
+        if (!decoding::sendAll(socket_, &order, sizeof order, Clock::now() + mostTime)) stop();
     }
 
-    std::uint32_t newDocument() {
-        const std::lock_guard lock(mutex_);
-        return ++lastDocument_;
-    }
+    std::uint32_t newDocument() { return ++lastDocument_; }
 
     std::ostream& diagnostics;
 
 private:
-    /// A decoder that is lost on the way, and not by what it was given.
-    struct Lost : ContentError {
-        using ContentError::ContentError;
-    };
+    using Kind = Failed::Kind;
 
-    /// Does `work`, and once more with a decoder started anew if the one that was running is lost: it may
-    /// have gone down with an earlier picture, or been ended from outside. Only a decoder that goes down
-    /// with what it was just given counts against that.
+    /// Does `work`, and if the decoder was lost or late on the way, once more in a decoder started anew: the
+    /// one that was running may have gone down with an earlier picture, or been held up or ended from
+    /// outside. A failure that repeats in a fresh decoder is the picture's. A refusal is final, and so is a
+    /// failure that leaves no time.
     template <class Work>
-    std::invoke_result_t<const Work&> persevering(const Work& work) {
-        const bool wasRunning = pid_ > 0;
+    std::invoke_result_t<const Work&> persevering(const Clock::duration& timeLeft, const Work& work) {
         try {
             return work();
-        } catch (const Lost&) {
-            if (!wasRunning) throw;
+        } catch (const Failed& failed) {
+            if (failed.kind == Kind::Refused || timeLeft <= Clock::duration::zero()) throw;
         }
         return work();
     }
 
-    stage::Size readHere(std::uint32_t document, const std::string& bytes) {
-        const decoding::Reply reply = ask({decoding::Order::Read, document, bytes.size()}, bytes.data());
+    stage::Size readHere(std::uint32_t document, const std::string& bytes, decoding::Trial trial,
+                         Clock::duration& timeLeft) {
+        const decoding::Reply reply =
+            ask({.order = decoding::Order::Read, .document = document}, {asBytes(trial), bytes}, timeLeft);
+        if (!isPictureSize(reply.width, reply.height)) lose("the picture decoder gives a size out of range");
         known_.insert(document);
         return {reply.width, reply.height};
     }
 
-    /// Sends `order` and the payload that follows it, and waits for the reply. Throws `ContentError` for a
-    /// refusal, and for a decoder that is lost on the way, which is then stopped.
-    decoding::Reply ask(const decoding::Header& order, const void* payload) {
-        if (pid_ < 0) start();
-        const auto deadline = Clock::now() + mostTime;
-        decoding::Reply reply;
-        const bool isAnswered = sendAll(socket_, &order, sizeof order, deadline) &&
-                                sendAll(socket_, payload, order.bytes, deadline) &&
-                                receiveAll(socket_, &reply, sizeof reply, deadline);
-        std::string reason(isAnswered ? reply.bytes : 0, '\0');
-        if (!isAnswered || !receiveAll(socket_, reason.data(), reason.size(), deadline)) {
-            const bool isLate = Clock::now() >= deadline;
-            stop();
-            if (isLate) throw ContentError("the picture takes too long to decode");
-            throw Lost("the picture brings down its decoder");
+    void drawHere(std::uint32_t document, const std::string& bytes, const decoding::Drawing& drawing,
+                  const std::function<void(const Surface&)>& use, Clock::duration& timeLeft) {
+        if (!known_.contains(document)) readHere(document, bytes, {}, timeLeft);
+        const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, drawing.width);
+        if (drawing.width <= 0 || drawing.height <= 0 || stride <= 0 ||
+            static_cast<double>(stride) * drawing.height > decoding::memoryBytes) {
+            throw Failed(Kind::Refused, "the picture is too large to draw");
         }
-        if (reply.isRefused) throw ContentError(reason);
-        return reply;
+        const decoding::Reply reply =
+            ask({.order = decoding::Order::Draw, .document = document}, {asBytes(drawing)}, timeLeft);
+        if (reply.width != 0 || reply.height != 0) lose("the picture decoder's answer makes no sense");
+        const std::size_t bytesDrawn = static_cast<std::size_t>(stride) * drawing.height;
+        use(Surface(cairo_image_surface_create_for_data(pixels_, CAIRO_FORMAT_ARGB32, drawing.width,
+                                                        drawing.height, stride)));
+        if (bytesDrawn > keptMemoryBytes) {
+            fallocate(memory_, FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE, keptMemoryBytes,
+                      static_cast<off_t>(bytesDrawn - keptMemoryBytes));
+        }
+    }
+
+    /// Sends `order`, numbered, and the parts of its payload, and waits for the reply, all within `timeLeft`
+    /// or `mostTime`, whichever is less, and takes the time off `timeLeft`. Throws `Failed`.
+    decoding::Reply ask(decoding::Header order, std::initializer_list<std::string_view> payload,
+                        Clock::duration& timeLeft) {
+        awaitReady();
+        const auto began = Clock::now();
+        const auto deadline = began + std::min(mostTime, timeLeft);
+        struct Charge {
+            Clock::duration& timeLeft;
+            Clock::time_point began;
+            ~Charge() { timeLeft -= Clock::now() - began; }
+        } charge{timeLeft, began};
+
+        order.number = ++lastOrder_;
+        for (const std::string_view part : payload) order.bytes += part.size();
+        bool isAnswered = decoding::sendAll(socket_, &order, sizeof order, deadline);
+        for (const std::string_view part : payload)
+            isAnswered = isAnswered && decoding::sendAll(socket_, part.data(), part.size(), deadline);
+        decoding::Reply reply;
+        isAnswered = isAnswered && decoding::receiveAll(socket_, &reply, sizeof reply, deadline);
+        if (!isAnswered) {
+            if (Clock::now() >= deadline) {
+                stop();
+                throw Failed(Kind::Late, order.order == decoding::Order::Read
+                                             ? "the picture takes too long to read"
+                                             : "the picture takes too long to draw");
+            }
+            lose("the picture brings down its decoder");
+        }
+        if (reply.number != order.number) lose("the picture decoder answers out of turn");
+        if (reply.isRefused > 1 || reply.bytes > decoding::mostReasonBytes ||
+            (!reply.isRefused && reply.bytes != 0)) {
+            lose("the picture decoder's answer makes no sense");
+        }
+        if (!reply.isRefused) return reply;
+        std::string reason(reply.bytes, '\0');
+        if (!decoding::receiveAll(socket_, reason.data(), reason.size(), deadline)) {
+            lose("the picture decoder stops in the middle of an answer");
+        }
+        if (reason.empty() || !isOneLine(reason)) lose("the picture decoder's answer makes no sense");
+        throw Failed(Kind::Refused, reason);
+    }
+
+    /// Stops the decoder, which can no longer be believed.
+    [[noreturn]] void lose(const std::string& reason) {
+        stop();
+        throw Failed(Kind::Lost, reason);
+    }
+
+    /// Starts the decoder if need be, and waits for it to say that it is ready. A slow start is waited for,
+    /// with a line, outside the time of any order.
+    void awaitReady() {
+        if (pid_ < 0) start();
+        if (isReady_) return;
+        pollfd ready{.fd = socket_, .events = POLLIN, .revents = 0};
+        const auto startedBy = Clock::now() + mostStartTime;
+        if (poll(&ready, 1, std::chrono::duration_cast<std::chrono::milliseconds>(mostTime).count()) == 0) {
+            diagnostics << "The picture decoder is slow to start; Lumerind waits for it.\n" << std::flush;
+        }
+        decoding::Reply greeting;
+        if (!decoding::receiveAll(socket_, &greeting, sizeof greeting, startedBy)) {
+            lose("the picture decoder doesn't start");
+        }
+        if (greeting.number != 0 || greeting.isRefused != 0 || greeting.bytes != 0 || greeting.width != 0 ||
+            greeting.height != 0) {
+            lose("the picture decoder's answer makes no sense");
+        }
+        isReady_ = true;
     }
 
     void start() {
         int ends[2];
         if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
-            throw ContentError("the picture decoder can't be started");
+            throw Failed(Kind::Lost, "the picture decoder can't be started");
         socket_ = ends[0];
-        memory_ = memfd_create("pictures", MFD_CLOEXEC);
-        // Room for a full-screen backdrop, which the decoder makes ready while it starts.
-        memoryBytes_ = memory_ >= 0 && ftruncate(memory_, keptMemoryBytes / 2) == 0 ? keptMemoryBytes / 2 : 0;
-        void* mapped = memory_ < 0 ? MAP_FAILED
-                                   : mmap(nullptr, decoding::memoryBytes, PROT_READ, MAP_SHARED, memory_, 0);
+        // Sealed at its full size, the memory can't be taken from under the player's pages by the decoder.
+        memory_ = memfd_create("pictures", MFD_CLOEXEC | MFD_ALLOW_SEALING);
+        const bool isSealed = memory_ >= 0 && ftruncate(memory_, decoding::memoryBytes) == 0 &&
+                              fcntl(memory_, F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_SEAL) == 0;
+        void* mapped =
+            isSealed ? mmap(nullptr, decoding::memoryBytes, PROT_READ, MAP_SHARED, memory_, 0) : MAP_FAILED;
         pixels_ = mapped == MAP_FAILED ? nullptr : static_cast<unsigned char*>(mapped);
-
         pid_ = pixels_ ? launchDecoder(program_, ends[1], memory_) : -1;
         close(ends[1]);
+        isReady_ = false;
         if (pid_ < 0) {
             stop();
-            throw ContentError("the picture decoder " + program_.string() + " can't be started");
+            throw Failed(Kind::Lost,
+                         "the picture decoder " + stage::printable(program_.string()) + " can't be started");
         }
     }
 
@@ -229,14 +270,14 @@ private:
     }
 
     std::filesystem::path program_;
-    std::mutex mutex_;
     pid_t pid_ = -1;
+    bool isReady_ = false;
     int socket_ = -1;
     int memory_ = -1;
     unsigned char* pixels_ = nullptr;  ///< The memory, mapped once for the life of the decoder.
-    std::size_t memoryBytes_ = 0;      ///< Of it, what pixels may be left in.
     std::set<std::uint32_t> known_;    ///< What this run of the decoder has read.
     std::uint32_t lastDocument_ = 0;
+    std::uint64_t lastOrder_ = 0;
 };
 
 namespace {
@@ -245,10 +286,11 @@ namespace {
 class DecodedPicture final : public PictureFile {
 public:
     DecodedPicture(std::shared_ptr<Decoder::Process> process, std::uint32_t document, stage::Size size,
-                   std::string name, std::string bytes)
+                   stage::Size tried, std::string name, std::string bytes)
         : PictureFile(size),
           process_(std::move(process)),
           document_(document),
+          tried_(tried),
           name_(std::move(name)),
           bytes_(std::move(bytes)) {}
     ~DecodedPicture() override { process_->forget(document_); }
@@ -256,36 +298,111 @@ public:
     DecodedPicture& operator=(const DecodedPicture&) = delete;
 
     void draw(cairo_t* cairo) const override {
-        if (isBroken_) return;
+        if (verdict_ == Verdict::Broken) return;
         cairo_matrix_t ctm;
         cairo_get_matrix(cairo, &ctm);
+        const stage::Matrix toDevice{ctm.xx, ctm.yx, ctm.xy, ctm.yy, ctm.x0, ctm.y0};
         const stage::Matrix toTarget =
-            stage::Matrix{ctm.xx, ctm.yx, ctm.xy, ctm.yy, ctm.x0, ctm.y0} *
+            toDevice *
             stage::Matrix{.a = 1 / size().width, .d = 1 / size().height, .tx = box().x, .ty = box().y};
+        if (verdict_ == Verdict::Slow) {
+            drawKept(cairo, toTarget);
+            return;
+        }
         double left = 0, top = 0, right = 0, bottom = 0;
         cairo_clip_extents(cairo, &left, &top, &right, &bottom);
-        const stage::Matrix toDevice{ctm.xx, ctm.yx, ctm.xy, ctm.yy, ctm.x0, ctm.y0};
         const PixelRect area =
             PixelRect::around(toTarget.apply(stage::Rect{0, 0, size().width, size().height}))
                 .intersected(
                     PixelRect::around(toDevice.apply(stage::Rect{left, top, right - left, bottom - top})));
         if (area.isEmpty()) return;
+
+        const stage::Matrix toArea =
+            stage::Matrix{.tx = -static_cast<double>(area.x), .ty = -static_cast<double>(area.y)} * toTarget;
+        const auto began = Clock::now();
+        Clock::duration timeLeft = Decoder::Process::drawingTime;
         try {
-            process_->draw(document_, bytes_, toTarget, area, cairo);
-        } catch (const stage::ContentError& error) {
-            isBroken_ = true;
-            process_->diagnostics << "error: " << name_ << ": " << error.what() << '\n';
+            const auto use = [&](const Surface& drawn) {
+                // Artwork is drawn onto clear pixels, which a copy can take the place of.
+                cairo_save(cairo);
+                cairo_identity_matrix(cairo);
+                cairo_set_operator(cairo, CAIRO_OPERATOR_SOURCE);
+                cairo_set_source_surface(cairo, drawn.get(), area.x, area.y);
+                addRectangle(cairo, area);
+                cairo_fill(cairo);
+                cairo_restore(cairo);
+                if (Clock::now() - began > slowDrawing && bytesOf(drawn) <= mostKeptDrawingBytes)
+                    keep(drawn, toArea);
+            };
+            process_->draw(document_, bytes_, drawingFor(toArea, area.width, area.height), use, timeLeft);
+        } catch (const Decoder::Process::Failed& failed) {
+            verdict_ = failed.kind == Decoder::Process::Failed::Kind::Late ? Verdict::Slow : Verdict::Broken;
+            process_->diagnostics << "error: " << stage::printable(name_) << ": "
+                                  << stage::printable(failed.what()) << '\n';
+            if (verdict_ == Verdict::Slow) drawKept(cairo, toTarget);
         }
     }
 
-    std::size_t bytes() const override { return bytes_.size() + maskBytes(); }
+    void tryAt(stage::Size shown, Clock::duration& timeLeft) const override {
+        if (shown.width <= tried_.width && shown.height <= tried_.height) return;
+        const stage::Matrix toPixel{.a = shown.width / size().width, .d = shown.height / size().height};
+        process_->draw(
+            document_, bytes_, drawingFor(toPixel, 1, 1), [](const Surface&) {}, timeLeft);
+        tried_ = {std::max(shown.width, tried_.width), std::max(shown.height, tried_.height)};
+    }
+
+    std::size_t bytes() const override {
+        return bytes_.size() + maskBytes() + (kept_ ? desktop::bytesOf(kept_->pixels) : 0);
+    }
+
+protected:
+    bool isSound() const override { return verdict_ == Verdict::Sound; }
 
 private:
+    enum class Verdict {
+        Sound,
+        Slow,    ///< Too slow to draw at a new size, so the last slow drawing stands in.
+        Broken,  ///< Draws nothing.
+    };
+
+    /// A drawing, and the matrix that took the picture's own pixels to its pixels.
+    struct Kept {
+        Surface pixels;
+        stage::Matrix toPixels;
+    };
+
+    static decoding::Drawing drawingFor(const stage::Matrix& m, int width, int height) {
+        return {.matrix = {m.a, m.b, m.c, m.d, m.tx, m.ty}, .width = width, .height = height};
+    }
+
+    void keep(const Surface& drawn, const stage::Matrix& toPixels) const {
+        const PixelRect area = areaOf(drawn);
+        Surface copy = makeSurface(area.width, area.height);
+        const Context context = contextOn(copy);
+        cairo_set_operator(context.get(), CAIRO_OPERATOR_SOURCE);
+        cairo_set_source_surface(context.get(), drawn.get(), 0, 0);
+        cairo_paint(context.get());
+        kept_ = Kept{std::move(copy), toPixels};
+    }
+
+    void drawKept(cairo_t* cairo, const stage::Matrix& toTarget) const {
+        const auto fromKept = kept_ ? kept_->toPixels.inverse() : std::nullopt;
+        if (!fromKept) return;
+        cairo_save(cairo);
+        cairo_identity_matrix(cairo);
+        transform(cairo, toTarget * *fromKept);
+        cairo_set_source_surface(cairo, kept_->pixels.get(), 0, 0);
+        cairo_paint(cairo);
+        cairo_restore(cairo);
+    }
+
     std::shared_ptr<Decoder::Process> process_;
     std::uint32_t document_;
+    mutable stage::Size tried_;  ///< The largest size at which it has been drawn on trial.
     std::string name_;
     std::string bytes_;  ///< Read again by a decoder that has been started anew.
-    mutable bool isBroken_ = false;
+    mutable Verdict verdict_ = Verdict::Sound;
+    mutable std::optional<Kept> kept_;
 };
 
 }  // namespace
@@ -293,10 +410,14 @@ private:
 Decoder::Decoder(std::filesystem::path program, std::ostream& diagnostics)
     : process_(std::make_shared<Process>(std::move(program), diagnostics)) {}
 
-std::shared_ptr<const PictureFile> Decoder::read(std::string name, std::string bytes) {
+std::shared_ptr<const PictureFile> Decoder::read(std::string name, std::string bytes, stage::Size shown,
+                                                 Clock::duration& timeLeft) {
     const std::uint32_t document = process_->newDocument();
-    const stage::Size size = process_->read(document, bytes);
-    return std::make_shared<DecodedPicture>(process_, document, size, std::move(name), std::move(bytes));
+    const stage::Size size = process_->read(document, bytes, {shown.width, shown.height}, timeLeft);
+    const stage::Size tried{shown.width > 0 ? shown.width : size.width,
+                            shown.height > 0 ? shown.height : size.height};
+    return std::make_shared<DecodedPicture>(process_, document, size, tried, std::move(name),
+                                            std::move(bytes));
 }
 
 }  // namespace desktop

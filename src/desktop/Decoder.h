@@ -5,21 +5,28 @@
 #include <memory>
 #include <string>
 
+#include "desktop/DecoderProtocol.h"
+#include "stage/Platform.h"
+
 namespace desktop {
 
 class PictureFile;
 
-/// Pictures are read and drawn by a process of their own, so that whatever a hostile file does to the
+/// Pictures are read and drawn by a process of its own, so that whatever a hostile file does to the
 /// libraries that decode it costs that process, never the player: a crash, a stall or a runaway allocation
-/// becomes a refusal, or a picture that draws nothing. The process starts when it is first needed, and again
-/// after it has been lost. Safe to use from several threads.
+/// becomes a refusal, or a picture that draws nothing. The process is started at once, and again after it
+/// has been lost. Nothing that it says is believed unchecked, and each wait for it is bounded: an order
+/// that fails is tried once more in a fresh process before the picture is blamed. For one thread at a time.
 class Decoder {
 public:
     /// `program` is the decoder's executable. Faults found while drawing go to `diagnostics`, one line each.
     Decoder(std::filesystem::path program, std::ostream& diagnostics);
 
-    /// Throws `stage::ContentError` if the bytes are refused. `name` is the file's, for error lines.
-    std::shared_ptr<const PictureFile> read(std::string name, std::string bytes);
+    /// Reads a file's bytes, and draws the picture once at the size `shown` (0 for its own) on trial. The
+    /// time that takes comes off `timeLeft`. Throws `stage::ContentError` if the bytes are refused, or if
+    /// the time runs out. `name` is the file's, for error lines.
+    std::shared_ptr<const PictureFile> read(std::string name, std::string bytes, stage::Size shown,
+                                            decoding::Clock::duration& timeLeft);
 
     /// The running program, which each picture that it has read keeps.
     class Process;

@@ -30,7 +30,8 @@ void PictureFile::makeMask() const {
     cairo_translate(context.get(), 0.5, 0.5);
     draw(context.get());
 
-    mask_.resize(static_cast<std::size_t>(maskWidth_) * maskHeight_);
+    mask_.assign(static_cast<std::size_t>(maskWidth_) * maskHeight_, !isSound());
+    if (!isSound()) return;
     auto cell = mask_.begin();
     for (int y = 0; y < maskHeight_; ++y) {
         for (const std::uint8_t alpha : rowOf<std::uint8_t>(alphas, y)) *cell++ = alpha != 0;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "desktop/Artwork.h"
+#include "desktop/DecoderProtocol.h"
 #include "stage/Platform.h"
 
 namespace desktop {
@@ -16,8 +17,15 @@ public:
     bool isDrawnAt(stage::Point unit) const final;
     stage::Rect box() const final { return stage::Rect::centred({1, 1}); }
 
+    /// Draws it once at the size `shown`, unless that has been done at that size or a larger one. The time
+    /// that takes comes off `timeLeft`. Throws `stage::ContentError` if it fails or the time runs out.
+    virtual void tryAt(stage::Size shown, decoding::Clock::duration& timeLeft) const = 0;
+
 protected:
     explicit PictureFile(stage::Size size);
+
+    /// False once it can't be drawn as it is, so that its hit area is its whole box.
+    virtual bool isSound() const = 0;
 
     std::size_t maskBytes() const { return mask_.size() / 8; }
 

@@ -3,17 +3,17 @@
 #include "desktop/PictureFile.h"
 
 namespace desktop {
-namespace {
 
-constexpr std::size_t maxFileMegabytes = 16;
-
-}  // namespace
-
-std::shared_ptr<const stage::Picture> Pictures::open(const stage::File& file) {
-    return cache_.get({file.name(), file.size(), file.version()}, [&] {
+std::shared_ptr<const stage::Picture> Pictures::open(const stage::File& file, stage::Size shown,
+                                                     Duration& timeLeft) {
+    bool isNew = false;
+    auto picture = cache_.get({file.name(), file.size(), file.version()}, [&] {
         cache_.trim();
-        return decoder_.read(file.name(), file.read(maxFileMegabytes * megabyte));
+        isNew = true;
+        return decoder_.read(file.name(), file.read(decoding::mostFileBytes), shown, timeLeft);
     });
+    if (!isNew) picture->tryAt(shown, timeLeft);
+    return picture;
 }
 
 }  // namespace desktop

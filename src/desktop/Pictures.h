@@ -21,7 +21,8 @@ public:
         : decoder_(std::move(decoder), diagnostics) {}
 
     /// The message of a refusal says what is wrong, and leaves it to the caller to name the file.
-    std::shared_ptr<const stage::Picture> open(const stage::File& file) override;
+    std::shared_ptr<const stage::Picture> open(const stage::File& file, stage::Size shown,
+                                               Duration& timeLeft) override;
 
 private:
     /// The name, size and version of a file, so that one that has been written since is read again.

@@ -14,16 +14,29 @@ const std::string& Assets::file(const Value& path) {
     return files_[written] = std::move(*named);
 }
 
-std::shared_ptr<const stage::Picture> Assets::picture(const Value& path) {
+std::shared_ptr<const stage::Picture> Assets::picture(const Value& path, stage::Size shown) {
     const std::string& pictureFile = file(path);
-    auto& opened = pictures_[pictureFile];
-    if (opened) return opened;
+    auto& [opened, largest] = pictures_[pictureFile];
+    if (opened && shown.width <= largest.width && shown.height <= largest.height) return opened;
 
+    const bool isNew = !opened;
     try {
-        opened = source_.open(*openExisting(content_, pictureFile));
+        const auto found = openExisting(content_, pictureFile);
+        bytes_ += isNew ? found->size() : 0;
+        if (bytes_ <= limits::allPictureBytes) opened = source_.open(*found, shown, timeLeft_);
     } catch (const stage::ContentError& error) {
+        if (timeLeft_ <= stage::PictureSource::Duration::zero()) {
+            path.refuse("the movie's pictures take more than " + std::to_string(limits::pictureTime.count()) +
+                        " s to read");
+        }
         path.refuse(inQuotes(path.text(limits::pathBytes)) + ": " + error.what());
     }
+    if (bytes_ > limits::allPictureBytes) {
+        path.refuse("the movie's picture files have more than " +
+                    std::to_string(limits::allPictureBytes >> 20) + " MiB in all");
+    }
+    largest = {std::max(largest.width, shown.width), std::max(largest.height, shown.height)};
+    if (!isNew) return opened;
     pixels_ += opened->size().width * opened->size().height;
     if (pixels_ > limits::allPicturePixels) {
         path.refuse("the movie's pictures have more than " + std::to_string(limits::allPicturePixels) +

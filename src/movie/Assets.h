@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "movie/Limits.h"
 #include "movie/Value.h"
 #include "stage/Platform.h"
 
@@ -19,15 +20,19 @@ public:
 
     /// The name in the content tree of the file that `path` leads to, which need not exist.
     const std::string& file(const Value& path);
-    std::shared_ptr<const stage::Picture> picture(const Value& path);
+    /// To be shown at the size `shown`, where a side of 0 is the picture's own.
+    std::shared_ptr<const stage::Picture> picture(const Value& path, stage::Size shown);
 
 private:
     const stage::Content& content_;
     stage::PictureSource& source_;
     std::filesystem::path folder_;
     std::map<std::string, std::string> files_;
-    std::map<std::string, std::shared_ptr<const stage::Picture>> pictures_;
+    /// Each with the largest size at which the movie shows it.
+    std::map<std::string, std::pair<std::shared_ptr<const stage::Picture>, stage::Size>> pictures_;
     double pixels_ = 0;
+    std::uintmax_t bytes_ = 0;
+    stage::PictureSource::Duration timeLeft_ = limits::pictureTime;
 };
 
 /// As `Content::open`, and throws `ContentError` for a file that is missing, too.

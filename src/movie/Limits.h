@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 
 // What a movie may ask for: far more than a lesson needs, and little enough to keep the player on its feet.
@@ -29,6 +30,10 @@ inline constexpr std::size_t allTextBytes = 100'000;
 inline constexpr std::size_t paths = 1'000;
 inline constexpr std::size_t fonts = 32;
 inline constexpr std::size_t allPicturePixels = 100'000'000;
+/// Of the files of its pictures, which the player keeps, to read them again.
+inline constexpr std::size_t allPictureBytes = std::size_t{128} << 20;
+/// That its pictures may take to read and to draw once on trial, at the size at which the movie shows them.
+inline constexpr auto pictureTime = std::chrono::seconds(10);
 
 inline constexpr Range frames{1, 100'000};
 inline constexpr Range position{-100'000, 100'000};

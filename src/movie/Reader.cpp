@@ -256,11 +256,13 @@ private:
     }
 
     stage::PictureDef readPicture(const Value& path, Record& child) {
-        auto picture = assets_.picture(path);
+        const stage::Size shown{child.number("width", limits::side, 0),
+                                child.number("height", limits::side, 0)};
+        auto picture = assets_.picture(path, shown);
         const stage::Size own = picture->size();
         return {.picture = std::move(picture),
-                .size = {child.number("width", limits::side, own.width),
-                         child.number("height", limits::side, own.height)}};
+                .size = {shown.width > 0 ? shown.width : own.width,
+                         shown.height > 0 ? shown.height : own.height}};
     }
 
     Assets& assets_;

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "stage/Platform.h"
+#include "stage/Trace.h"
 
 namespace movie {
 namespace {
@@ -21,18 +22,6 @@ std::string shortened(std::string_view text) {
     if (text.size() <= length) return std::string(text);
     while (length > 0 && continuesCharacter(text[length])) --length;
     return std::string(text.substr(0, length)) + "...";
-}
-
-/// Puts "?" for each control character, so that a file can neither break the line nor steer the terminal.
-std::string printable(std::string_view text) {
-    std::string result;
-    for (const char character : text) {
-        const auto byte = static_cast<unsigned char>(character);
-        const bool endsWideControl = result.ends_with('\xc2') && byte < 0xa0;
-        if (endsWideControl) result.pop_back();
-        result += endsWideControl || byte < 0x20 || byte == 0x7f ? '?' : character;
-    }
-    return result;
 }
 
 [[noreturn]] void refuseBroken(std::string_view json, std::size_t offset, const std::string& fault) {
@@ -188,7 +177,7 @@ const std::list<Value>& Value::members() const {
 }
 
 void Value::refuse(const std::string& fault) const {
-    throw stage::ContentError(printable((parent_ != nullptr ? place() : "top level") + ": " + fault));
+    throw stage::ContentError(stage::printable((parent_ != nullptr ? place() : "top level") + ": " + fault));
 }
 
 void Value::expect(Type type, const char* description) const {

@@ -1,32 +1,41 @@
 #include "pictures/Documents.h"
 
+#include "desktop/DecoderProtocol.h"
+
 namespace pictures {
 
+using desktop::Context;
 using desktop::contextOn;
 using desktop::makeSurface;
+using desktop::decoding::mostPixels;
+using desktop::decoding::mostSide;
+
 namespace {
 
-constexpr int maxSide = 8192;
-constexpr int maxPixels = 4096 * 4096;
-/// Draws `document` at its own size onto one pixel, which costs little but goes through all of it.
-void tryOut(const Document& document) {
+/// Draws `document` at the size `tried` onto one pixel, which costs little but goes through all of it.
+void tryOut(const Document& document, stage::Size tried) {
+    const stage::Size own = document.size();
     const Surface pixel = makeSurface(1, 1);
-    document.draw(contextOn(pixel).get());
+    const Context context = contextOn(pixel);
+    cairo_scale(context.get(), tried.width > 0 ? tried.width / own.width : 1,
+                tried.height > 0 ? tried.height / own.height : 1);
+    document.draw(context.get());
 }
 
 }  // namespace
 
 void checkPictureSize(stage::Size size) {
     if (!(size.width > 0 && size.height > 0)) throw stage::ContentError("the picture has no size");
-    if (size.width > maxSide || size.height > maxSide || size.width * size.height > maxPixels) {
-        throw stage::ContentError("the picture has more than " + std::to_string(maxSide) +
-                                  " pixels a side or " + std::to_string(maxPixels) + " in all");
+    if (size.width > mostSide || size.height > mostSide || size.width * size.height > mostPixels) {
+        throw stage::ContentError("the picture has more than " + std::to_string(static_cast<int>(mostSide)) +
+                                  " pixels a side or " + std::to_string(static_cast<int>(mostPixels)) +
+                                  " in all");
     }
 }
 
-std::unique_ptr<Document> readDocument(std::string bytes) {
+std::unique_ptr<Document> readDocument(std::string bytes, stage::Size tried) {
     auto document = bytes.starts_with("\x89PNG") ? readPng(std::move(bytes)) : readSvg(std::move(bytes));
-    tryOut(*document);
+    tryOut(*document, tried);
     return document;
 }
 

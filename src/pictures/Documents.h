@@ -25,9 +25,9 @@ public:
     virtual void draw(cairo_t* cairo) const = 0;
 };
 
-/// Throws `stage::ContentError` for bytes that are refused. A document that is read has been drawn once, so
-/// that most faults show while it is read.
-std::unique_ptr<Document> readDocument(std::string bytes);
+/// Throws `stage::ContentError` for bytes that are refused. A document that is read has been drawn once at
+/// the size `tried` (its own, where a side is 0), so that most faults show while it is read.
+std::unique_ptr<Document> readDocument(std::string bytes, stage::Size tried = {});
 
 /// Throws `stage::ContentError` if a picture of that size may not be shown.
 void checkPictureSize(stage::Size size);

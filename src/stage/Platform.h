@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
@@ -47,10 +48,15 @@ public:
 
 class PictureSource {
 public:
+    /// What reading pictures may take.
+    using Duration = std::chrono::steady_clock::duration;
+
     virtual ~PictureSource() = default;
 
-    /// Throws `ContentError` for a file that is unreadable or too large, or pulls in other files.
-    virtual std::shared_ptr<const Picture> open(const File& file) = 0;
+    /// Reads a picture, to be shown at the size `shown` (0 for its own), and takes the time that reading and
+    /// trying it at that size took off `timeLeft`. Throws `ContentError` for a file that is unreadable or too
+    /// large, pulls in other files, or can't be read or drawn in time.
+    virtual std::shared_ptr<const Picture> open(const File& file, Size shown, Duration& timeLeft) = 0;
 };
 
 /// The content tree. Paths are relative to its root and may hold "..". Nothing outside it is ever opened.

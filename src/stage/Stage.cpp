@@ -14,12 +14,20 @@ Stage* runningStage = nullptr;
 
 }  // namespace
 
+std::string printable(std::string_view text) {
+    std::string result;
+    for (const char character : text) {
+        const auto byte = static_cast<unsigned char>(character);
+        const bool endsWideControl = result.ends_with('\xc2') && byte < 0xa0;
+        if (endsWideControl) result.pop_back();
+        result += endsWideControl || byte < 0x20 || byte == 0x7f ? '?' : character;
+    }
+    return result;
+}
+
 void trace(std::string_view line) {
     // Names from a movie file may hold anything; a line must stay one line.
-    std::string text(line);
-    std::ranges::replace_if(
-        text, [](unsigned char letter) { return letter < ' '; }, ' ');
-    Stage::running().platform_.diagnostics << text + '\n' << std::flush;
+    Stage::running().platform_.diagnostics << printable(line) + '\n' << std::flush;
 }
 
 Stage::Stage(Platform platform, Catalogue catalogue)

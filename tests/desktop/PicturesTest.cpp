@@ -38,7 +38,8 @@ std::string multiplyingUses() {
 class Pictures : public testing::Test {
 protected:
     std::shared_ptr<const stage::Picture> open(const std::string& name) {
-        return pictures_.open(*movie::openExisting(tree_, name));
+        stage::PictureSource::Duration timeLeft = std::chrono::seconds(10);
+        return pictures_.open(*movie::openExisting(tree_, name), {}, timeLeft);
     }
 
     std::shared_ptr<const stage::Picture> openFileOf(const std::string& bytes) {

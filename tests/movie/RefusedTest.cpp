@@ -275,7 +275,7 @@ TEST_F(Refused, AHostilePictureCostsOneLineAndThePlayerGoesOn) {
         {"percent.svg", svg(sized, "<text y='50' font-size='40000000%'>A</text>"), crash},
         {"tspan.svg", svg(sized, "<text y='50'><tspan font-size='5e6'>A</tspan></text>"), crash},
         {"group.svg", svg(sized, "<g font-size='5e6'><text y='50'>A</text></g>"), crash},
-        {"slow.svg", svg(R"(width="4096" height="4096")", blurs), "the picture takes too long to decode"},
+        {"slow.svg", svg(R"(width="4096" height="4096")", blurs), "the picture takes too long to read"},
         {"vast.png", png(30000, 30000), "the picture has more than 8192 pixels a side"},
         {"embedsVast.svg", embedded(png(30000, 30000)), "the picture has more than 8192 pixels a side"},
         {"runsOn.png", png(64, 64, 64 << 20), "the picture's data runs on past its rows"},
