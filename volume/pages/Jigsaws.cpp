@@ -79,6 +79,12 @@ Page jigsawPage(const Jigsaw& jigsaw, const std::vector<std::vector<int>>& alsoR
     page.fails(laying(jigsaw, upTo(0, static_cast<int>(jigsaw.mosaic.size()) - 2)));
     for (const auto& outlines : alsoRight) page.cheers(laying(jigsaw, outlines));
     for (const auto& outlines : lookAlikes) page.fails(laying(jigsaw, outlines));
+    // The key asks only where each piece lies, so one left as it was turned on its outline is cheered too.
+    if (!jigsaw.turns.empty()) {
+        Jigsaw unturned = jigsaw;
+        unturned.turns.clear();
+        page.cheers(laying(unturned, upTo(0, static_cast<int>(jigsaw.mosaic.size()) - 1)));
+    }
     return page;
 }
 
