@@ -121,6 +121,10 @@ Page twoWindowsPage(const std::string& sentence) {
     page.cheers(glazing(0, 1, 1));
     page.cheers(glazing(1, 0, 0));
     page.fails(glazing(0, 0, 1));
+    // A triangle and a rectangle leave a window half empty, so each window takes a pair of the same shape.
+    page.fails({drag("mc0", windows[0]), drag("mc3", windows[1]),
+                drag("mc1", windows[0] + Point{half / 2, 0}), drag("mc2", windows[1] + Point{half / 2, 0}),
+                tap("btnRotate")});
     return page;
 }
 
