@@ -80,7 +80,7 @@ std::vector<Page> games() {
                     .step = 15,
                     .turns = {{1, 1}}},
                    {{4, 2, 1, 3, 0}}, {{1, 0, 2, 3, 4}}),
-        twoWindowsPage("Put two shapes in each window. The pink button turns one."),
+        twoWindowsPage("Fill each window with two shapes. The pink button turns one."),
         jigsawPage({.sentence = "Build the engine. The pink button turns a shape.",
                     .mosaic = engine,
                     .step = 15,

@@ -48,7 +48,7 @@ std::vector<Page> games() {
                   fiveOnTowel(4, "🥥", "🍍", colour::orange), fiveOnTowel(3, "🐚", "🪣", colour::purple)},
                  2),
              .cards = {.numbers = {1, 1, 2, 2, 3, 3, 4, 4, 5, 5}}}),
-        redFishPage("Take the crayon. Colour some of each five, and count.",
+        redFishPage("Tap the crayon first. Colour some of each five, and count.",
                     {.numbers = {1, 1, 2, 2, 3, 3, 4, 4}, .prefix = "mc"}),
     };
 }

@@ -65,7 +65,7 @@ std::vector<Page> games() {
                        .heap = {22, "🍎"},
                        .cell = 72,
                        .cards = {.numbers = upTo(1, 6)}}),
-        freeMarkingPage("Take the crayon, colour some flowers, and lay the numbers.", "🌸",
+        freeMarkingPage("Tap the crayon first. Colour some flowers, lay the numbers.", "🌸",
                         {.numbers = upTo(1, 6), .prefix = "Btn"}),
         cardPage(
             {.sentence = "Count each group, then add them up.",

@@ -43,7 +43,7 @@ std::vector<Page> games() {
         return sumItem(index, terms, bearer, 60);
     };
     return {
-        linkPage({.sentence = "Take the crayon. Join the whale to every sum that makes 7.",
+        linkPage({.sentence = "Tap the crayon first. Join the whale to every sum of 7.",
                   .rows = {{low(0, "3 + 4", "🐠"), low(1, "2 + 4", "🐟"), low(3, "6 + 1", "🐡")},
                            {low(6, "7", "🐳")},
                            {low(4, "2 + 5", "🐟"), low(2, "4 + 1", "🐠"), low(5, "4 + 3", "🐡")}},

@@ -76,7 +76,7 @@ std::vector<Page> games() {
                             sumItem(6, "4 + 3", "🚂")},
                            {sumItem(5, "8 - 2", "🚃"), sumItem(7, "9 - 2", "🚃"), sumItem(1, "5 - 1", "🚃"),
                             sumItem(3, "10 - 1", "🚃")}}}),
-        railwayPage("Take the crayon. Tap the stations in order, from 1 to 10.",
+        railwayPage("Tap the crayon first. Then tap the stations from 1 to 10.",
                     {"1", "1 + 1", "3", "5 - 1", "5", "3 + 3", "7", "9 - 1", "9", "5 + 5"}),
         cardPage({.sentence = "Add the passengers. Then take away the lost bags.",
                   .figure = sheet({adding({3, "🐻"}, {7, "🐰"}, {.size = 92, .perRow = 3}),

@@ -49,10 +49,10 @@ Page stickers() {
 
 std::vector<Page> games() {
     return {
-        dotToDotPage("Take the crayon, and join the dots from 1 to 50.", dottedRocket()),
+        dotToDotPage("Tap the crayon first, then join the dots from 1 to 50.", dottedRocket()),
         orderingPage("Put the numbers on the glow worm, smallest first.", TrailLook::GlowWorm,
                      {3, 7, 12, 17, 6, 24, 25, 13, 15, 28, 33, 36, 39, 29, 32, 41, 47, 42, 43, 48}),
-        dotToDotPage("Take the crayon and join the dots. Then pick a paint.", dottedBat(),
+        dotToDotPage("Tap the crayon first, join the dots, then pick a paint.", dottedBat(),
                      {colour::purple, colour::blue}),
         orderingPage(
             "Put the numbers on the stars, from smallest to biggest.", TrailLook::Stars,

@@ -73,7 +73,7 @@ std::vector<Page> games() {
                   .figure = sheet(
                       {treats({19, "🍪"}), treats({16, "🧁"}), treats({25, "🍩"}), treats({30, "🍓"})}, 4),
                   .cards = {.numbers = {19, 20, 25, 28, 15, 16, 29, 30}}}),
-        ringTheNumberPage("Take the crayon. Count the toys, and ring the number.",
+        ringTheNumberPage("Tap the crayon first. Count the toys, and ring the number.",
                           {choice({23, "🧸"}, {13, 32, 23, 33}), choice({31, "🏀"}, {13, 21, 31, 30}),
                            choice({27, "🚗"}, {17, 27, 26, 37}), choice({34, "🎁"}, {34, 43, 24, 35})}),
         cardPage({.sentence = "A full row has ten beads. How many beads in all?",

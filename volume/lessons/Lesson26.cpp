@@ -68,7 +68,7 @@ Page stickers() {
 std::vector<Page> games() {
     using enum Weekday;
     return {
-        monthLengthsPage("Colour 31 and 30. Tick the shortest with the red crayon.",
+        monthLengthsPage("Colour 31 and 30. Tap the red crayon, then tick the shortest.",
                          {{"January", 31, Monday},
                           {"February", 28, Thursday},
                           {"March", 31, Thursday},
@@ -79,7 +79,7 @@ std::vector<Page> games() {
                          {"October", 31, Monday, {{12, "⚽"}, {1, "🎈"}, {31, "🎃"}}},
                          {1, 2, 3, 4, 5, 6, 7, 28, 29, 30, 31, weekdayCard(Monday), weekdayCard(Wednesday),
                           weekdayCard(Friday)}),
-        sundaysPage("Take the crayon. Ring what happens on a red Sunday.", {"April",
+        sundaysPage("Tap the crayon first. Ring what is on a red Sunday.", {"April",
                                                                             30,
                                                                             Sunday,
                                                                             {{3, "🎨"},

@@ -70,7 +70,7 @@ std::vector<Page> games() {
                       toyItem(4, "🎈", 2)},
                      {coinsItem(3, {1, 1}, 94), coinsItem(2, {5, 5}, 94), coinsItem(0, {5, 1, 1}, 94),
                       coinsItem(1, {1, 1, 1}, 94), coinsItem(4, {5, 1}, 94)}),
-        pursesOfPage("Take the crayon. Ring every purse that is worth ten.", 10,
+        pursesOfPage("Tap the crayon first. Ring every purse that is worth ten.", 10,
                      {{5, 1, 1}, {5, 5}, {10}, {5, 1, 1, 1, 1}, {5, 1, 1, 1, 1, 1}}),
         linkPage({.sentence = "Join the coins that are worth the same.",
                   .rows = {{coinsItem(0, {5}), coinsItem(1, {10}), coinsItem(2, {5, 1}),
@@ -96,7 +96,7 @@ std::vector<Page> practice() {
                         std::accumulate(values.begin(), values.end(), 0)};
     };
     Page page = linkPage(
-        {.sentence = "Take the crayon. Join each thing to the coins that pay for it.",
+        {.sentence = "Tap the crayon. Join each thing to the coins that pay for it.",
          .rows = {{toy(0, "🍭", 2), toy(2, "🍎", 5), toy(4, "⚽", 7), toy(6, "🚗", 10), toy(8, "🧸", 11)},
                   {money(5, {5, 1, 1}), money(1, {1, 1}), money(9, {10, 1}), money(3, {5}), money(7, {10})}},
          .gated = true});

@@ -79,6 +79,12 @@ Page jigsawPage(const Jigsaw& jigsaw, const std::vector<std::vector<int>>& alsoR
     page.fails(laying(jigsaw, upTo(0, static_cast<int>(jigsaw.mosaic.size()) - 2)));
     for (const auto& outlines : alsoRight) page.cheers(laying(jigsaw, outlines));
     for (const auto& outlines : lookAlikes) page.fails(laying(jigsaw, outlines));
+    // The key asks only where each piece lies, so one left as it was turned on its outline is cheered too.
+    if (!jigsaw.turns.empty()) {
+        Jigsaw unturned = jigsaw;
+        unturned.turns.clear();
+        page.cheers(laying(unturned, upTo(0, static_cast<int>(jigsaw.mosaic.size()) - 1)));
+    }
     return page;
 }
 
@@ -115,6 +121,10 @@ Page twoWindowsPage(const std::string& sentence) {
     page.cheers(glazing(0, 1, 1));
     page.cheers(glazing(1, 0, 0));
     page.fails(glazing(0, 0, 1));
+    // A triangle and a rectangle leave a window half empty, so each window takes a pair of the same shape.
+    page.fails({drag("mc0", windows[0]), drag("mc3", windows[1]),
+                drag("mc1", windows[0] + Point{half / 2, 0}), drag("mc2", windows[1] + Point{half / 2, 0}),
+                tap("btnRotate")});
     return page;
 }
 

@@ -26,7 +26,8 @@ struct Jigsaw {
 /// Free play.
 Page buildingPage(const Jigsaw& jigsaw);
 
-/// Judged. Each of `alsoRight` and `lookAlikes` gives every piece's outline.
+/// Judged, by where the pieces lie and not by how they are turned. Each of `alsoRight` and `lookAlikes` gives
+/// every piece's outline.
 Page jigsawPage(const Jigsaw& jigsaw, const std::vector<std::vector<int>>& alsoRight,
                 const std::vector<std::vector<int>>& lookAlikes);
 

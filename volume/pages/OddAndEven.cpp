@@ -187,6 +187,8 @@ Page ringAndColourPage(const std::string& sentence, const std::vector<Things>& g
     const Moves ringing = addGateCrayon(page, {420, layout::tray.centre().y}) + rings.solution();
     page.cheers(ringing + movesOf(colouring));
     page.fails(allButLast(ringing) + movesOf(colouring));
+    // Until the crayon is tapped the pairs take no ring, so the right colours alone fail.
+    page.fails(rings.solution() + movesOf(colouring));
     page.fails(ringing + movesOf({colouring[1], colouring[0]}));
     return page;
 }
@@ -210,6 +212,7 @@ Page ringAndDecidePage(const std::string& sentence, const Things& things) {
     page.cheers(ringing + deciding(things.count));
     page.fails(ringing + deciding(things.count + 1));
     page.fails(allButLast(ringing) + deciding(things.count));
+    page.fails(rings.solution() + deciding(things.count));
     return page;
 }
 
@@ -248,6 +251,7 @@ Page partnersPage(const std::string& sentence, const std::vector<Things>& groups
 
     std::vector<Figure> questions;
     std::vector<Figure> partners;
+    std::vector<Node> unused;
     std::vector<int> indexes;
     for (const Things& things : groups) {
         const int index = things.count % 2 == 1 ? nextOdd++ : nextEven++;
@@ -258,42 +262,53 @@ Page partnersPage(const std::string& sentence, const std::vector<Things>& groups
                                     tickBox().named(numbered("mc", static_cast<int>(indexes.size())))},
                                    24);
         questions.push_back(column({pen.asClip().named(numbered("area", index)), ticking}, 24));
+        indexes.push_back(index);
+        if (things.count % 2 == 0) {
+            // The player has a partner for every group, but an even group needs none: its partner is there
+            // by name, draws nothing and stays in the tray, so that every one the tray offers is used.
+            unused.push_back(clip().named(numbered("Btn", index)));
+            continue;
+        }
         // A partner keeps its plate, so that a group shows the one that joined it.
         const Node partner =
             clip({disc(size, {.fill = lighter(colour::orange, 0.5)}), emoji(things.glyph, 0.85 * size)});
         partners.insert(partners.begin(), partner.named(numbered("Btn", index)).as(Node::Role::Touchable));
-        indexes.push_back(index);
     }
 
     Page page{.sentence = sentence};
     page.place(sheet(questions, count));
     page.place(framed(row(partners, 60), {.fill = colour::cream, .stroke = lighter(colour::orange, 0.5)}, 6),
                layout::tray);
+    for (const Node& partner : unused) page.add(partner.at(layout::tray.centre()));
 
     Moves ticking;
     Moves giving;
-    Moves spoiling;
     for (int k = 0; k < count; ++k) {
         const int number = groups[k].count;
+        if (number % 2 == 0) {
+            ticking.push_back(tap(numbered("mc", k)));
+            continue;
+        }
         const Point next =
             group({number + 1, groups[k].glyph}, {.size = size, .perRow = 2}).parts.back().position();
-        const Move give =
-            drag(numbered("Btn", indexes[k]), page.positionOf(numbered("area", indexes[k])) + next);
-        (number % 2 == 1 ? giving : spoiling).push_back(give);
-        if (number % 2 == 0) ticking.push_back(tap(numbered("mc", k)));
+        giving.push_back(
+            drag(numbered("Btn", indexes[k]), page.positionOf(numbered("area", indexes[k])) + next));
     }
+    // Each partner joins a group of its own kind: two odd groups given each other's partners fail.
+    Moves swapping = giving;
+    std::swap(swapping[0].from, swapping[1].from);
     page.cheers(ticking + giving);
     page.fails(allButLast(ticking) + giving);
     page.fails(ticking + allButLast(giving));
-    page.fails(ticking + giving + Moves{spoiling.front()});
+    page.fails(ticking + swapping);
     return page;
 }
 
 Page iceFloesPage(const std::string& sentence, const std::string& oddHopper, const std::string& evenHopper) {
     constexpr int hops = 5;
     const std::vector<Crossing> crossings{
-        {oddHopper, 1, {420, 390, 770, 730, 400, 770}, "btn1_", "line", "mc1"},
-        {evenHopper, 2, {770, 740, 420, 380, 760, 410}, "btn", "line1_", "mc2"}};
+        {oddHopper, 1, {420, 390, 430, 385, 425, 395}, "btn1_", "line", "mc1"},
+        {evenHopper, 2, {770, 745, 785, 740, 780, 750}, "btn", "line1_", "mc2"}};
 
     Page page{.sentence = sentence};
     page.place(box({layout::work.width, layout::work.height}, {.fill = lighter(colour::teal, 0.6)}, 30));
@@ -327,6 +342,7 @@ Page iceFloesPage(const std::string& sentence, const std::string& oddHopper, con
     }
     page.cheers(moves);
     page.fails(allButLast(moves));
+    page.fails(Moves(moves.begin() + 1, moves.end()));
     std::swap(moves[2], moves[3]);
     page.fails(moves);
     return page;

@@ -27,10 +27,10 @@ Page ringAndDecidePage(const std::string& sentence, const Things& things);
 Page colourTheOddPage(const std::string& sentence, const std::vector<Things>& groups);
 
 /// The even groups' numbers are to be ticked, and each odd group made even with one more of its kind from the
-/// tray.
+/// tray, which offers those partners only.
 Page partnersPage(const std::string& sentence, const std::vector<Things>& groups);
 
-/// Two animals cross the water, one over the odd floes and one over the even.
+/// Two animals cross the water, each along a row of its own: one over the odd floes and one over the even.
 Page iceFloesPage(const std::string& sentence, const std::string& oddHopper, const std::string& evenHopper);
 
 }  // namespace volume

@@ -36,6 +36,8 @@ Page ringingPage(const std::string& sentence, const Figure& figure, const Rings&
     const Moves opening = addGateCrayon(page);
     page.cheers(opening + rings.solution());
     for (const Moves& miss : rings.nearMisses()) page.fails(opening + miss);
+    // Until the crayon is tapped nothing takes a ring.
+    page.fails(rings.solution());
     return page;
 }
 

@@ -86,6 +86,7 @@ Page railwayPage(const std::string& sentence, const std::vector<std::string>& st
         moves.push_back(tap(numbered("btn", index)));
     }
     page.cheers(moves);
+    page.fails(Moves(moves.begin() + 1, moves.end()));
     std::swap(moves[4], moves[5]);
     page.fails(moves);
     return page;
