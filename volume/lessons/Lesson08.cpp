@@ -65,12 +65,12 @@ std::vector<Page> games() {
                                    adding({2, "🌼"}, {1, "🦋"}, small), adding({2, "🐌"}, {2, "🍄"}, small)},
                                   2),
                   .cards = {.numbers = {1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 4, 4}}}),
-        feedingPage("Give every animal one worm. Then finish the sums.",
+        feedingPage("Give each animal one worm, then finish the sums.",
                     {{{1, "🦆"}, {1, "🐥"}, "1 + 1 = [2]"},
                      {{3, "🐟"}, {1, "🐠"}, "3 + 1 = [4]"},
                      {{1, "🐸"}, {1, "🐢"}, "1 + 1 = [2]"},
                      {{2, "🦢"}, {}, "2 + 0 = 2"}},
-                    {13, "🪱"}, {.numbers = {1, 1, 4, 1, 2, 4, 2, 2, 3, 3}}),
+                    "🪱", 13, {.numbers = {1, 1, 4, 1, 2, 4, 2, 2, 3, 3}}),
     };
 }
 

@@ -142,8 +142,8 @@ Page waysToSixPage(const std::string& sentence, const std::string& glyph, const 
     return page;
 }
 
-Page feedingPage(const std::string& sentence, const std::vector<Pond>& ponds, const Things& food,
-                 const Cards& cards) {
+Page feedingPage(const std::string& sentence, const std::vector<Pond>& ponds, const std::string& food,
+                 int counters, const Cards& cards) {
     const Node water = box({400, 380}, {.fill = lighter(colour::blue, 0.65), .stroke = colour::blue}, 110);
     // Each kind on a lily pad of its own, so that a kind of which there are none shows as an empty pad.
     constexpr Size pad{150, 340};
@@ -157,15 +157,20 @@ Page feedingPage(const std::string& sentence, const std::vector<Pond>& ponds, co
         box(pad, {.fill = lighter(colour::green, 0.7), .stroke = lighter(colour::green, 0.3)}, 60);
     const Figure pads = row({lily, lily}, padGap);
     std::vector<Figure> questions;
+    int animals = 0;
     for (const Pond& pond : ponds) {
+        animals += pond.first.count + pond.second.count;
         const std::string name = numbered("areapan", static_cast<int>(questions.size()));
         questions.push_back(column({Figure(water).add(pads).add(animalsIn(pond)).asClip().named(name),
                                     padded(numberSentence(pond.terms), blank(0).size)}));
     }
 
     Page page{.sentence = sentence};
-    const Figure loose = penned(heap(food, "mc", 0, {.size = 96, .perRow = food.count}));
+    const Figure loose = penned(heap({animals, food}, "mc", 0, {.size = 96, .perRow = animals}));
     const CardTable table(page, page.place(column({sheet(questions, 4, 12), loose}, 36)), cards);
+    // A child feeds every worm there is, so the judge's other counters are empty, and lie beside the first.
+    const Point spare = page.positionOf("mc0");
+    for (int k = animals; k < counters; ++k) page.add(clip().named(numbered("mc", k)).at(spare));
     raise(page, "mc");
 
     Moves moves;

@@ -45,9 +45,10 @@ struct Pond {
     Things second;
     std::string terms;
 };
-/// Every animal is to get one piece of `food`, of which there is more than enough.
-Page feedingPage(const std::string& sentence, const std::vector<Pond>& ponds, const Things& food,
-                 const Cards& cards);
+/// Every animal is to get one piece of `food`, and there is one for each. The judge counts `counters` pieces:
+/// those beyond one an animal are named but not shown, and lie outside every pond.
+Page feedingPage(const std::string& sentence, const std::vector<Pond>& ponds, const std::string& food,
+                 int counters, const Cards& cards);
 
 /// Cards to lay in pairs that make `total`. Above each box, `jumpPrefix` shows the number laid there in
 /// things.
