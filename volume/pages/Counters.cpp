@@ -35,6 +35,13 @@ Moves nesting(const Page& page, const std::string& prefix, int first, int count,
     return moves;
 }
 
+/// The judge's counters `prefix` + `shown` to `counted`, which no child needs: a spare one in sight would be
+/// used too. They are empty, and lie where the first one starts, outside every region.
+void addSpares(Page& page, const std::string& prefix, int shown, int counted) {
+    const Point start = page.positionOf(numbered(prefix, 0));
+    for (int k = shown; k < counted; ++k) page.add(clip().named(numbered(prefix, k)).at(start));
+}
+
 /// Moves the parts whose names begin with `prefix` above all the others.
 void raise(Page& page, const std::string& prefix) {
     auto& children = page.root.children;
@@ -60,9 +67,12 @@ Page fillingUpPage(const FillingUp& question) {
         questions.push_back(rows == 1 ? row(parts, 24) : column(parts, 24));
     }
 
+    int missing = 0;
+    for (const FillingUp::Frame& frame : question.frames) missing += question.total - frame.present;
     Page page{.sentence = question.sentence};
-    const Figure loose = penned(heap(question.heap, "Btn", 0, {.size = size, .perRow = 13}));
+    const Figure loose = penned(heap({missing, question.heap.glyph}, "Btn", 0, {.size = size, .perRow = 13}));
     const auto blanks = page.place(column({sheet(questions, question.columns, 12), loose}, 36));
+    addSpares(page, "Btn", missing, question.heap.count);
 
     Moves moves;
     int region = 0;
@@ -168,9 +178,7 @@ Page feedingPage(const std::string& sentence, const std::vector<Pond>& ponds, co
     Page page{.sentence = sentence};
     const Figure loose = penned(heap({animals, food}, "mc", 0, {.size = 96, .perRow = animals}));
     const CardTable table(page, page.place(column({sheet(questions, 4, 12), loose}, 36)), cards);
-    // A child feeds every worm there is, so the judge's other counters are empty, and lie beside the first.
-    const Point spare = page.positionOf("mc0");
-    for (int k = animals; k < counters; ++k) page.add(clip().named(numbered("mc", k)).at(spare));
+    addSpares(page, "mc", animals, counters);
     raise(page, "mc");
 
     Moves moves;

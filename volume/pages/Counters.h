@@ -20,6 +20,7 @@ struct FillingUp {
     int total = 0;
     std::vector<Frame> frames;
     std::string presentGlyph;
+    /// The judge counts `heap.count` of these; the heap shows as many as fill the frames.
     Things heap;
     int columns = 2;
     double cell = 66;
@@ -45,8 +46,8 @@ struct Pond {
     Things second;
     std::string terms;
 };
-/// Every animal is to get one piece of `food`, and there is one for each. The judge counts `counters` pieces:
-/// those beyond one an animal are named but not shown, and lie outside every pond.
+/// Every animal is to get one piece of `food`, and there is one for each. The judge counts `counters` pieces,
+/// of which those beyond one an animal are not shown.
 Page feedingPage(const std::string& sentence, const std::vector<Pond>& ponds, const std::string& food,
                  int counters, const Cards& cards);
 
