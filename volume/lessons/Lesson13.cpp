@@ -70,11 +70,12 @@ std::vector<Page> games() {
                      {sumItem(1, "6 - 1"), sumItem(3, "6 - 2"), sumItem(4, "6 - 4"), sumItem(0, "6 - 3"),
                       sumItem(2, "6 - 5")}),
         byNumbers,
-        cardPage({.sentence = "The crossed out toys were sold. How many are left?",
-                  .figure = sheet({takingAway({6, "🧸"}, 2, line), takingAway({6, "🚗"}, 3, line),
-                                   takingAway({6, "🪁"}, 1, line), takingAway({6, "⚽"}, 4, line)},
-                                  2),
-                  .cards = digits}),
+        answersAloneFail(
+            cardPage({.sentence = "Count all the toys, the crossed out ones, and those left.",
+                      .figure = sheet({takingAway({6, "🧸"}, 2, line), takingAway({6, "🚗"}, 3, line),
+                                       takingAway({6, "🪁"}, 1, line), takingAway({6, "⚽"}, 4, line)},
+                                      2),
+                      .cards = digits})),
     };
 }
 
