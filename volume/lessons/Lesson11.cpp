@@ -24,7 +24,7 @@ Page exploration() {
         .ellipse({0, -6}, {385, 180}, solid(lighter(colour::yellow, 0.5)));
     const Node nest = straw.picture();
     // The hen lies beneath the eggs, so that one which is dropped on her can be picked up again.
-    Scene scene{.sentence = "Tap the hen, and share her eggs between the nests.",
+    Scene scene{.sentence = "Tap the hen, and put her eggs in the two nests.",
                 .children = {nest.at({480, 770}), nest.at({1440, 770}),
                              tapTarget(swaying(emoji("🐔", 90)).named("a1")).scaled(1.9).at({960, 780}),
                              sheet(ways, 5).asClip().named("c0").at({960, 350}),
@@ -64,7 +64,7 @@ std::vector<Page> games() {
         return adding({pips(first), first}, {pips(second, colour::blue), second});
     };
     return {
-        nestsPage("Share each 6 eggs between two nests, and count them.", {6, "🥚"},
+        nestsPage("Put the eggs in the two nests below, and count each nest.", {6, "🥚"},
                   {.numbers = upTo(1, 6)}),
         cardPage({.sentence = "Count each part. How many are there in all?",
                   .figure = sheet({parting({4, "🐤"}, {2, "🐓"}, tall), parting({1, "🐴"}, {5, "🐐"}, tall),

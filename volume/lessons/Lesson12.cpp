@@ -48,12 +48,12 @@ std::vector<Page> games() {
                        .clue = RowsOfSix::Clue::Crayons,
                        .leading = {2, 3, 4, 5},
                        .cards = {.numbers = {1, 2, 3, 4, 5, 6, 7, 8, 9, 0}, .prefix = "nbtn"}}),
-        cardPage({.sentence = "More friends come to the pond. How many are there now?",
-                  .figure = sheet(
-                      {addingInLine({2, "🐸"}, {4, "🐢"}, wide), addingInLine({3, "🦆"}, {3, "🐥"}, wide),
-                       addingInLine({1, "🦩"}, {5, "🐟"}, wide)},
-                      1),
-                  .cards = {.numbers = upTo(1, 8)}}),
+        answersAloneFail(cardPage({.sentence = "Count each group, then how many are in the pond now.",
+                                   .figure = sheet({addingInLine({2, "🐸"}, {4, "🐢"}, wide),
+                                                    addingInLine({3, "🦆"}, {3, "🐥"}, wide),
+                                                    addingInLine({1, "🦩"}, {5, "🐟"}, wide)},
+                                                   1),
+                                   .cards = {.numbers = upTo(1, 8)}})),
         lilyPadsPage("Tap the crayon first. Join frog to fly by pads that make 6.", 6,
                      {"2 + 2", "4 + 2", "1 + 4"}, {"3 + 3", "3 + 1"}),
         cardPage(

@@ -45,6 +45,19 @@ std::vector<Page> games() {
     const Arrangement block{.size = 90, .perRow = 3};
     const Arrangement line{.size = 125, .perRow = 6};
     const Cards digits{.numbers = {1, 2, 3, 4, 5, 6, 7, 8, 9, 0}};
+    const std::vector<int> reds{4, 3, 2, 1};
+    Page byNumbers =
+        rowsOfSixPage({.sentence = "From the arrow, colour as many red as its number, then blue.",
+                       .clue = RowsOfSix::Clue::Numbers,
+                       .leading = reds});
+    // The reds are judged from the left end: as many at the right end are wrong.
+    Colouring atTheRight;
+    int balloon = 0;
+    for (const int count : reds) {
+        for (int k = 0; k < 6; ++k)
+            atTheRight.at(k < 6 - count ? 1 : 0).push_back(numbered("btn", balloon++));
+    }
+    byNumbers.fails(movesOf(atTheRight));
     return {
         rowsOfSixPage({.sentence = "Colour crossed balloons blue, the rest red. How many are red?",
                        .clue = RowsOfSix::Clue::Crosses,
@@ -56,14 +69,13 @@ std::vector<Page> games() {
                       pictureItem(4, "6 - 4", "🍪", block)},
                      {sumItem(1, "6 - 1"), sumItem(3, "6 - 2"), sumItem(4, "6 - 4"), sumItem(0, "6 - 3"),
                       sumItem(2, "6 - 5")}),
-        rowsOfSixPage({.sentence = "Colour as many red as the red number, and the rest blue.",
-                       .clue = RowsOfSix::Clue::Numbers,
-                       .leading = {4, 3, 2, 1}}),
-        cardPage({.sentence = "The crossed out toys were sold. How many are left?",
-                  .figure = sheet({takingAway({6, "🧸"}, 2, line), takingAway({6, "🚗"}, 3, line),
-                                   takingAway({6, "🪁"}, 1, line), takingAway({6, "⚽"}, 4, line)},
-                                  2),
-                  .cards = digits}),
+        byNumbers,
+        answersAloneFail(
+            cardPage({.sentence = "Count all the toys, the crossed out ones, and those left.",
+                      .figure = sheet({takingAway({6, "🧸"}, 2, line), takingAway({6, "🚗"}, 3, line),
+                                       takingAway({6, "🪁"}, 1, line), takingAway({6, "⚽"}, 4, line)},
+                                      2),
+                      .cards = digits})),
     };
 }
 

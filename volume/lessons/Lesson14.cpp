@@ -85,7 +85,7 @@ std::vector<Page> games() {
 }
 
 std::vector<Page> practice() {
-    return {sharingPage("Share 7 berries between the plates, and lay the numbers.", "🍓",
+    return {sharingPage("Put the 7 berries on the two plates, and lay the numbers.", "🍓",
                         namesFrom("btn", 0, 6), upTo(1, 6), namesFrom("btn", 7, 12))};
 }
 

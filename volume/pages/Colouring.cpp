@@ -82,7 +82,9 @@ Figure clueRow(RowsOfSix::Clue clue, int leading, const std::vector<Figure>& bal
         return Figure(disc(96, {.fill = lighter(color, 0.7), .stroke = color, .width = 6}))
             .add(label(std::to_string(count), 60, darker(color, 0.3)));
     };
-    return row({howMany(leading, redAndBlue[0]), space({30, 0}), front, row(rest), space({30, 0}),
+    // The reds are judged from the left end, so an arrow there says where to start.
+    const Figure start = arrow({-26, 0}, {26, 0}, pen(redAndBlue[0], 10));
+    return row({howMany(leading, redAndBlue[0]), start, front, row(rest), space({30, 0}),
                 howMany(6 - leading, redAndBlue[1])});
 }
 

@@ -35,8 +35,8 @@ struct RowsOfSix {
     enum class Clue {
         Crayons,  ///< Each part lies beside its crayon, the second crayon first; their sum is asked.
         Crosses,  ///< The second part is crossed out; what is left is asked.
-        Numbers,  ///< A red number before the row and a blue one after say how many of each; nothing is
-                  ///< asked.
+        Numbers,  ///< A red number before the row and a blue one after say how many of each, and an arrow
+                  ///< after the red one says that the reds come first; nothing is asked.
     };
 
     std::string sentence;

@@ -35,6 +35,13 @@ Moves nesting(const Page& page, const std::string& prefix, int first, int count,
     return moves;
 }
 
+/// The judge's counters `prefix` + `shown` to `counted`, which no child needs: a spare one in sight would be
+/// used too. They are empty, and lie where the first one starts, outside every region.
+void addSpares(Page& page, const std::string& prefix, int shown, int counted) {
+    const Point start = page.positionOf(numbered(prefix, 0));
+    for (int k = shown; k < counted; ++k) page.add(clip().named(numbered(prefix, k)).at(start));
+}
+
 /// Moves the parts whose names begin with `prefix` above all the others.
 void raise(Page& page, const std::string& prefix) {
     auto& children = page.root.children;
@@ -60,9 +67,12 @@ Page fillingUpPage(const FillingUp& question) {
         questions.push_back(rows == 1 ? row(parts, 24) : column(parts, 24));
     }
 
+    int missing = 0;
+    for (const FillingUp::Frame& frame : question.frames) missing += question.total - frame.present;
     Page page{.sentence = question.sentence};
-    const Figure loose = penned(heap(question.heap, "Btn", 0, {.size = size, .perRow = 13}));
+    const Figure loose = penned(heap({missing, question.heap.glyph}, "Btn", 0, {.size = size, .perRow = 13}));
     const auto blanks = page.place(column({sheet(questions, question.columns, 12), loose}, 36));
+    addSpares(page, "Btn", missing, question.heap.count);
 
     Moves moves;
     int region = 0;
@@ -142,8 +152,8 @@ Page waysToSixPage(const std::string& sentence, const std::string& glyph, const 
     return page;
 }
 
-Page feedingPage(const std::string& sentence, const std::vector<Pond>& ponds, const Things& food,
-                 const Cards& cards) {
+Page feedingPage(const std::string& sentence, const std::vector<Pond>& ponds, const std::string& food,
+                 int counters, const Cards& cards) {
     const Node water = box({400, 380}, {.fill = lighter(colour::blue, 0.65), .stroke = colour::blue}, 110);
     // Each kind on a lily pad of its own, so that a kind of which there are none shows as an empty pad.
     constexpr Size pad{150, 340};
@@ -157,15 +167,18 @@ Page feedingPage(const std::string& sentence, const std::vector<Pond>& ponds, co
         box(pad, {.fill = lighter(colour::green, 0.7), .stroke = lighter(colour::green, 0.3)}, 60);
     const Figure pads = row({lily, lily}, padGap);
     std::vector<Figure> questions;
+    int animals = 0;
     for (const Pond& pond : ponds) {
+        animals += pond.first.count + pond.second.count;
         const std::string name = numbered("areapan", static_cast<int>(questions.size()));
         questions.push_back(column({Figure(water).add(pads).add(animalsIn(pond)).asClip().named(name),
                                     padded(numberSentence(pond.terms), blank(0).size)}));
     }
 
     Page page{.sentence = sentence};
-    const Figure loose = penned(heap(food, "mc", 0, {.size = 96, .perRow = food.count}));
+    const Figure loose = penned(heap({animals, food}, "mc", 0, {.size = 96, .perRow = animals}));
     const CardTable table(page, page.place(column({sheet(questions, 4, 12), loose}, 36)), cards);
+    addSpares(page, "mc", animals, counters);
     raise(page, "mc");
 
     Moves moves;

@@ -20,6 +20,7 @@ struct FillingUp {
     int total = 0;
     std::vector<Frame> frames;
     std::string presentGlyph;
+    /// The judge counts `heap.count` of these; the heap shows as many as fill the frames.
     Things heap;
     int columns = 2;
     double cell = 66;
@@ -45,9 +46,10 @@ struct Pond {
     Things second;
     std::string terms;
 };
-/// Every animal is to get one piece of `food`, of which there is more than enough.
-Page feedingPage(const std::string& sentence, const std::vector<Pond>& ponds, const Things& food,
-                 const Cards& cards);
+/// Every animal is to get one piece of `food`, and there is one for each. The judge counts `counters` pieces,
+/// of which those beyond one an animal are not shown.
+Page feedingPage(const std::string& sentence, const std::vector<Pond>& ponds, const std::string& food,
+                 int counters, const Cards& cards);
 
 /// Cards to lay in pairs that make `total`. Above each box, `jumpPrefix` shows the number laid there in
 /// things.

@@ -164,6 +164,14 @@ Page cardPage(const CardQuestion& question) {
     return page;
 }
 
+Page answersAloneFail(Page page, int boxes) {
+    const Moves& laying = page.trials.front().moves;
+    Moves answers;
+    for (std::size_t k = boxes - 1; k < laying.size(); k += boxes) answers.push_back(laying[k]);
+    page.fails(answers);
+    return page;
+}
+
 void judgeTogether(Page& page, const CardTable& table, const Moves& otherWork) {
     page.cheers(otherWork + table.solution());
     page.fails(otherWork + table.nearMiss());

@@ -80,6 +80,11 @@ struct CardQuestion {
 /// A judged page that shows `figure` on the board, above the cards if they are there too.
 Page cardPage(const CardQuestion& question);
 
+/// `page`, whose first trial lays a card in each box of sums of `boxes` boxes, in order, and fails when only
+/// the last box of each is filled: the sentence must ask for every box, and not only how many there are at
+/// the end.
+Page answersAloneFail(Page page, int boxes = 3);
+
 /// The trials of a page on which `otherWork` is judged together with the cards. Either alone is a near miss.
 void judgeTogether(Page& page, const CardTable& table, const Moves& otherWork);
 

@@ -134,10 +134,17 @@ Page jumpingSumScene(const std::string& sentence, const Things& first, const Thi
     };
     const std::string sum = std::to_string(first.count) + numbered(" + ", second.count) +
                             numbered(" = ", first.count + second.count);
+    constexpr double size = 170;
+    constexpr Point left{600, 720};
+    constexpr Point right{1420, 720};
+    // The animals answer as the first button does: a child told to tap the frog taps a frog in the pond.
+    const double from = left.x - lineOf(first, size).size.width / 2 - 20;
+    const double to = right.x + lineOf(second, size).size.width / 2 + 20;
     Scene scene{.sentence = sentence,
-                .children = {jumpers("b1", first, 170, {600, 720}), jumpers("b2", second, 170, {1420, 720}),
+                .children = {jumpers("b1", first, size, left), jumpers("b2", second, size, right),
                              caption(sum, 120).named("c1").at({960, 380})},
                 .buttons = {picture("a1", first.glyph), words("a2", "?")},
+                .alsoTapped = {{"a1", {from, left.y - size / 2 - 20, to - from, size + 40}}},
                 .intro = Page::Intro::Cued,
                 .sounds = {{"s_qw", ambience(300)}}};
     if (extra.count > 0) scene.children.push_back(jumpers("b3", extra, 90, {360, 420}));
