@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 
+#include "kit/Motion.h"
 #include "pages/Crayons.h"
 #include "pages/NumberCards.h"
 #include "pages/Ringing.h"
@@ -125,6 +126,7 @@ Page monthLengthsPage(const std::string& sentence, const std::vector<Month>& mon
     const auto shortest = std::ranges::min_element(months, {}, &Month::days);
     std::vector<Figure> leaves;
     Moves colouring;
+    Moves swapped;  // Each month in the other's colour.
     int others = 0;
     for (const Month& month : months) {
         const int index = &month == &*shortest ? 0 : ++others;
@@ -137,9 +139,11 @@ Page monthLengthsPage(const std::string& sentence, const std::vector<Month>& mon
             clip({box({100, 100}, {.fill = colour::white, .stroke = colour::red}, 16), tick.during(1, 1)});
         leaves.push_back(row({sheet.named(numbered("pbtn", index)).as(Node::Role::Touchable),
                               tickBox.lasting(2, {1}).named(numbered("btn", index))}));
-        if (index > 0)
+        if (index > 0) {
             colouring =
                 colouring + Moves{tap(numbered("btnC", 31 - month.days)), tap(numbered("pbtn", index))};
+            swapped = swapped + Moves{tap(numbered("btnC", month.days - 30)), tap(numbered("pbtn", index))};
+        }
     }
 
     Page page{.sentence = sentence};
@@ -147,12 +151,17 @@ Page monthLengthsPage(const std::string& sentence, const std::vector<Month>& mon
     const auto marked = [](int days, Color color) {
         return Figure(disc(104, solid(lighter(color, 0.4)))).add(label(std::to_string(days), 56));
     };
-    page.place(row({marked(31, colors[0]), palette(colors), marked(30, colors[1])}),
-               {260, layout::tray.y, 600, layout::tray.height});
-    const Moves ticking = addGateCrayon(page, {1280, layout::tray.centre().y}) + Moves{tap("btn0")};
+    // The months are coloured first, and the crayon that ticks is taken after: the hand points at the
+    // colours.
+    const Figure hand = padded(wandering(emoji("👉", 96), 24, 30).untouchable(), {176, 0});
+    page.place(row({hand, marked(31, colors[0]), palette(colors), marked(30, colors[1])}),
+               {80, layout::tray.y, 800, layout::tray.height});
+    const Moves ticking =
+        addGateCrayon(page, {1280, layout::tray.centre().y}, {colour::red}, false) + Moves{tap("btn0")};
     page.cheers(colouring + ticking);
     page.fails(colouring);
     page.fails(colouring + Moves{tap("pbtn0")} + ticking);
+    page.fails(swapped + ticking);
     return page;
 }
 
