@@ -18,10 +18,18 @@ constexpr int weeksShown = 5;
 constexpr Size wallCell{128, 88};
 
 constexpr std::array weekdayNames{"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-constexpr std::array weekdaySigns{"日", "一", "二", "三", "四", "五", "六"};
 
-Node sign(Weekday day, double size, Color color = colour::ink) {
-    return text(weekdaySigns.at(static_cast<int>(day)), size, {size * 1.2, size * 1.2}, color);
+Node dayName(Weekday day, double size, Color color = colour::ink) {
+    return label(weekdayNames.at(static_cast<int>(day)), size, color);
+}
+
+/// The weekday cards among `cards` show the day's name.
+Cards withDayNames(Cards cards) {
+    for (const int number : cards.numbers) {
+        if (number >= weekdayCard(Weekday::Sunday))
+            cards.faces[number] = weekdayNames.at(number - weekdayCard(Weekday::Sunday));
+    }
+    return cards;
 }
 
 /// The dates in their rows and columns, each drawn by `day`.
@@ -76,7 +84,7 @@ Figure weekdayQuestion(const Month& month, const Outing& outing) {
 
 Figure weekdayExample(const Month& month, const Outing& outing) {
     const Node plate = disc(blank(0).size.width, {.fill = lighter(colour::purple), .stroke = colour::purple});
-    return leadsTo(outing, Figure(plate).add(sign(month.weekdayOf(outing.date), 60)));
+    return leadsTo(outing, Figure(plate).add(dayName(month.weekdayOf(outing.date), 38)));
 }
 
 Figure panel(const std::string& heading, std::vector<Figure> lines, Color color) {
@@ -94,9 +102,8 @@ Figure calendar(const Month& month, Size cell, const std::function<Node(int date
     std::vector<Figure> headings;
     for (int day = 0; day < week; ++day) {
         const Color color = day == 0 ? colour::red : colour::ink;
-        headings.push_back(Figure(dayBox({cell.width, 84}, lighter(day == 0 ? colour::red : colour::purple)))
-                               .add(sign(static_cast<Weekday>(day), 44, color), {0, -14})
-                               .add(label(weekdayNames.at(day), 24, color), {0, 26}));
+        headings.push_back(Figure(dayBox({cell.width, 64}, lighter(day == 0 ? colour::red : colour::purple)))
+                               .add(dayName(static_cast<Weekday>(day), 36, color)));
     }
     const Figure days = dates(month, [&](int date) {
         const bool sunday = month.weekdayOf(date) == Weekday::Sunday;
@@ -179,7 +186,7 @@ Page countingDaysPage(const std::string& sentence, const Month& month, const std
                      .figure = row({penned(counts, colour::teal), calendar(month, wallCell),
                                     panel("Weekday", weekdays, colour::purple)},
                                    20),
-                     .cards = {.numbers = cards, .room = doubleTray}});
+                     .cards = withDayNames({.numbers = cards, .room = doubleTray})});
 }
 
 Page datesPage(const std::string& sentence, const Month& month, const std::vector<int>& cards) {
@@ -200,7 +207,7 @@ Page datesPage(const std::string& sentence, const Month& month, const std::vecto
                      .figure = row({panel("Date", days, colour::teal), calendar(month, {144, 106}),
                                     panel("Weekday", weekdays, colour::purple)},
                                    36),
-                     .cards = {.numbers = cards, .areaOrder = areaOrder}});
+                     .cards = withDayNames({.numbers = cards, .areaOrder = areaOrder})});
 }
 
 Page sundaysPage(const std::string& sentence, const Month& month) {
