@@ -83,6 +83,28 @@ TEST(CardLayout, EachPartsBoxStandsBeneathItsOwnPicture) {
     }
 }
 
+TEST(CardLayout, ACardWithAFaceShowsItAndHidesTheTextThatTheCheckReads) {
+    const volume::Page page = volume::cardPage({.sentence = "Which day?",
+                                                .figure = volume::blank(101),
+                                                .cards = {.numbers = {3, 101}, .faces = {{101, "Mon"}}}});
+    const auto cardNamed = [&](const char* name) {
+        return *std::ranges::find(page.root.children, name, &volume::Node::name);
+    };
+    const auto shown = [](const volume::Node& card) {
+        std::vector<std::string> words;
+        for (const volume::Node& part : card.children) {
+            if (part.kind == volume::Node::Kind::Text && part.visible)
+                words.push_back(part.name + ":" + part.content);
+        }
+        return words;
+    };
+    EXPECT_EQ(shown(cardNamed("btn0")), std::vector<std::string>{"txt:"});
+    EXPECT_EQ(shown(cardNamed("btn1")), std::vector<std::string>{":Mon"});
+    EXPECT_TRUE(std::ranges::any_of(cardNamed("btn1").children, [](const volume::Node& part) {
+        return part.name == "txt" && !part.visible;
+    }));
+}
+
 TEST(CardLayout, TwoRowsOfCardsLieBeneathTheBoardAndOneRowKeepsItWhole) {
     const auto page = [](int count, const Rect& room) {
         std::vector<Figure> blanks;
