@@ -28,6 +28,7 @@ TEST(CardLayout, SignsStandClearOfTheBoxesOnEitherSide) {
         {"a sentence with numbers given", volume::numberSentence("7 - [2] = 5")},
         {"boxes beneath wide pictures", volume::adding({3, "🦆"}, {1, "🦢"}, {.size = 142})},
         {"boxes beneath narrow pictures", volume::adding({1, "🐢"}, {1, "🐸"}, {.size = 72})},
+        {"boxes where wide pictures meet", volume::adding({6, "🐐"}, {2, "🐎"}, {.size = 130, .perRow = 6})},
         {"boxes beside their groups", volume::addingInLine({2, "🐬"}, {5, "🐟"})},
     };
     for (const auto& [what, figure] : figures) {
@@ -55,6 +56,53 @@ TEST(CardLayout, SignsStandClearOfTheBoxesOnEitherSide) {
         }
         EXPECT_GE(signs, 2);
     }
+}
+
+TEST(CardLayout, EachPartsBoxStandsBeneathItsOwnPicture) {
+    const std::vector<std::pair<double, double>> widths{
+        {200, 200}, {620, 200}, {200, 620}, {760, 760}, {110, 900}};
+    for (const auto& [leftWidth, rightWidth] : widths) {
+        SCOPED_TRACE(testing::Message() << leftWidth << " and " << rightWidth);
+        const auto picture = [](double width, const char* name) {
+            return volume::Counted{
+                volume::box({width, 120}, volume::solid(volume::colour::green)).named(name), 3};
+        };
+        const Figure sum = volume::adding(picture(leftWidth, "left"), picture(rightWidth, "right"));
+        const auto spanOf = [&](const char* name) {
+            const auto part = std::ranges::find(sum.parts, name, &volume::Node::name);
+            return std::pair{part->position().x - part->extent().width / 2,
+                             part->position().x + part->extent().width / 2};
+        };
+        ASSERT_EQ(sum.blanks.size(), 3);
+        const auto [leftFrom, leftTo] = spanOf("left");
+        const auto [rightFrom, rightTo] = spanOf("right");
+        EXPECT_GT(sum.blanks[0].place.x, leftFrom);
+        EXPECT_LT(sum.blanks[0].place.x, leftTo);
+        EXPECT_GT(sum.blanks[1].place.x, rightFrom);
+        EXPECT_LT(sum.blanks[1].place.x, rightTo);
+    }
+}
+
+TEST(CardLayout, ACardWithAFaceShowsItAndHidesTheTextThatTheCheckReads) {
+    const volume::Page page = volume::cardPage({.sentence = "Which day?",
+                                                .figure = volume::blank(101),
+                                                .cards = {.numbers = {3, 101}, .faces = {{101, "Mon"}}}});
+    const auto cardNamed = [&](const char* name) {
+        return *std::ranges::find(page.root.children, name, &volume::Node::name);
+    };
+    const auto shown = [](const volume::Node& card) {
+        std::vector<std::string> words;
+        for (const volume::Node& part : card.children) {
+            if (part.kind == volume::Node::Kind::Text && part.visible)
+                words.push_back(part.name + ":" + part.content);
+        }
+        return words;
+    };
+    EXPECT_EQ(shown(cardNamed("btn0")), std::vector<std::string>{"txt:"});
+    EXPECT_EQ(shown(cardNamed("btn1")), std::vector<std::string>{":Mon"});
+    EXPECT_TRUE(std::ranges::any_of(cardNamed("btn1").children, [](const volume::Node& part) {
+        return part.name == "txt" && !part.visible;
+    }));
 }
 
 TEST(CardLayout, TwoRowsOfCardsLieBeneathTheBoardAndOneRowKeepsItWhole) {

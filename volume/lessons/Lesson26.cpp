@@ -68,7 +68,7 @@ Page stickers() {
 std::vector<Page> games() {
     using enum Weekday;
     return {
-        monthLengthsPage("Colour 31 and 30. Tap the red crayon, then tick the shortest.",
+        monthLengthsPage("Colour 31 days green, 30 days yellow. Tick the shortest in red.",
                          {{"January", 31, Monday},
                           {"February", 28, Thursday},
                           {"March", 31, Thursday},

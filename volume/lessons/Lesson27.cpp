@@ -89,7 +89,11 @@ std::vector<Page> games() {
 }
 
 std::vector<Page> practice() {
-    return {barChartPage("Take the pen. Colour a box for each fruit, from the left.", {3, "🍎"}, {2, "🍐"})};
+    Page chart =
+        barChartPage("Take the pen. A red box for each apple, green for each pear.", {3, "🍎"}, {2, "🍐"});
+    // The pears' boxes in the apples' red.
+    chart.fails({tap("pen"), tap("a1"), tap("b1"), tap("b2"), tap("b3"), tap("b5"), tap("b6")});
+    return {chart};
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 
+#include "kit/Motion.h"
 #include "pages/Crayons.h"
 #include "pages/NumberCards.h"
 #include "pages/Ringing.h"
@@ -17,10 +18,18 @@ constexpr int weeksShown = 5;
 constexpr Size wallCell{128, 88};
 
 constexpr std::array weekdayNames{"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-constexpr std::array weekdaySigns{"日", "一", "二", "三", "四", "五", "六"};
 
-Node sign(Weekday day, double size, Color color = colour::ink) {
-    return text(weekdaySigns.at(static_cast<int>(day)), size, {size * 1.2, size * 1.2}, color);
+Node dayName(Weekday day, double size, Color color = colour::ink) {
+    return label(weekdayNames.at(static_cast<int>(day)), size, color);
+}
+
+/// The weekday cards among `cards` show the day's name.
+Cards withDayNames(Cards cards) {
+    for (const int number : cards.numbers) {
+        if (number >= weekdayCard(Weekday::Sunday))
+            cards.faces[number] = weekdayNames.at(number - weekdayCard(Weekday::Sunday));
+    }
+    return cards;
 }
 
 /// The dates in their rows and columns, each drawn by `day`.
@@ -75,7 +84,7 @@ Figure weekdayQuestion(const Month& month, const Outing& outing) {
 
 Figure weekdayExample(const Month& month, const Outing& outing) {
     const Node plate = disc(blank(0).size.width, {.fill = lighter(colour::purple), .stroke = colour::purple});
-    return leadsTo(outing, Figure(plate).add(sign(month.weekdayOf(outing.date), 60)));
+    return leadsTo(outing, Figure(plate).add(dayName(month.weekdayOf(outing.date), 38)));
 }
 
 Figure panel(const std::string& heading, std::vector<Figure> lines, Color color) {
@@ -93,9 +102,8 @@ Figure calendar(const Month& month, Size cell, const std::function<Node(int date
     std::vector<Figure> headings;
     for (int day = 0; day < week; ++day) {
         const Color color = day == 0 ? colour::red : colour::ink;
-        headings.push_back(Figure(dayBox({cell.width, 84}, lighter(day == 0 ? colour::red : colour::purple)))
-                               .add(sign(static_cast<Weekday>(day), 44, color), {0, -14})
-                               .add(label(weekdayNames.at(day), 24, color), {0, 26}));
+        headings.push_back(Figure(dayBox({cell.width, 64}, lighter(day == 0 ? colour::red : colour::purple)))
+                               .add(dayName(static_cast<Weekday>(day), 36, color)));
     }
     const Figure days = dates(month, [&](int date) {
         const bool sunday = month.weekdayOf(date) == Weekday::Sunday;
@@ -125,6 +133,7 @@ Page monthLengthsPage(const std::string& sentence, const std::vector<Month>& mon
     const auto shortest = std::ranges::min_element(months, {}, &Month::days);
     std::vector<Figure> leaves;
     Moves colouring;
+    Moves swapped;  // Each month in the other's colour.
     int others = 0;
     for (const Month& month : months) {
         const int index = &month == &*shortest ? 0 : ++others;
@@ -137,9 +146,11 @@ Page monthLengthsPage(const std::string& sentence, const std::vector<Month>& mon
             clip({box({100, 100}, {.fill = colour::white, .stroke = colour::red}, 16), tick.during(1, 1)});
         leaves.push_back(row({sheet.named(numbered("pbtn", index)).as(Node::Role::Touchable),
                               tickBox.lasting(2, {1}).named(numbered("btn", index))}));
-        if (index > 0)
+        if (index > 0) {
             colouring =
                 colouring + Moves{tap(numbered("btnC", 31 - month.days)), tap(numbered("pbtn", index))};
+            swapped = swapped + Moves{tap(numbered("btnC", month.days - 30)), tap(numbered("pbtn", index))};
+        }
     }
 
     Page page{.sentence = sentence};
@@ -147,12 +158,17 @@ Page monthLengthsPage(const std::string& sentence, const std::vector<Month>& mon
     const auto marked = [](int days, Color color) {
         return Figure(disc(104, solid(lighter(color, 0.4)))).add(label(std::to_string(days), 56));
     };
-    page.place(row({marked(31, colors[0]), palette(colors), marked(30, colors[1])}),
-               {260, layout::tray.y, 600, layout::tray.height});
-    const Moves ticking = addGateCrayon(page, {1280, layout::tray.centre().y}) + Moves{tap("btn0")};
+    // The months are coloured first, and the crayon that ticks is taken after: the hand points at the
+    // colours.
+    const Figure hand = padded(wandering(emoji("👉", 96), 24, 30).untouchable(), {176, 0});
+    page.place(row({hand, marked(31, colors[0]), palette(colors), marked(30, colors[1])}),
+               {80, layout::tray.y, 800, layout::tray.height});
+    const Moves ticking =
+        addGateCrayon(page, {1280, layout::tray.centre().y}, {colour::red}, false) + Moves{tap("btn0")};
     page.cheers(colouring + ticking);
     page.fails(colouring);
     page.fails(colouring + Moves{tap("pbtn0")} + ticking);
+    page.fails(swapped + ticking);
     return page;
 }
 
@@ -170,7 +186,7 @@ Page countingDaysPage(const std::string& sentence, const Month& month, const std
                      .figure = row({penned(counts, colour::teal), calendar(month, wallCell),
                                     panel("Weekday", weekdays, colour::purple)},
                                    20),
-                     .cards = {.numbers = cards, .room = doubleTray}});
+                     .cards = withDayNames({.numbers = cards, .room = doubleTray})});
 }
 
 Page datesPage(const std::string& sentence, const Month& month, const std::vector<int>& cards) {
@@ -191,7 +207,7 @@ Page datesPage(const std::string& sentence, const Month& month, const std::vecto
                      .figure = row({panel("Date", days, colour::teal), calendar(month, {144, 106}),
                                     panel("Weekday", weekdays, colour::purple)},
                                    36),
-                     .cards = {.numbers = cards, .areaOrder = areaOrder}});
+                     .cards = withDayNames({.numbers = cards, .areaOrder = areaOrder})});
 }
 
 Page sundaysPage(const std::string& sentence, const Month& month) {

@@ -26,11 +26,12 @@ struct Month {
     Weekday weekdayOf(int date) const;
 };
 
-/// The month's leaf, from Sunday to Saturday. Each column is headed by its weekday's name and by its Chinese
-/// sign, which is what the weekday cards show. `beneath` gives what lies under the numeral of a date.
+/// The month's leaf, from Sunday to Saturday. Each column is headed by its weekday's short name, which is
+/// what the weekday cards show. `beneath` gives what lies under the numeral of a date.
 Figure calendar(const Month& month, Size cell, const std::function<Node(int date)>& beneath = {});
 
-/// Stands for the card that shows the sign of `day`, among the numbers of cards.
+/// Stands for the card of `day`, among the numbers of cards. It shows the day's short name; what the player
+/// writes into it stays hidden.
 int weekdayCard(Weekday day);
 
 /// Months to colour by whether they have 31 days or 30. The one that has fewer stays blank, and is ticked.

@@ -23,7 +23,7 @@ Node crayonButton(const std::vector<Color>& colors, bool chosen) {
 
 }  // namespace
 
-Moves addGateCrayon(Page& page, Point place, const std::vector<Color>& colors) {
+Moves addGateCrayon(Page& page, Point place, const std::vector<Color>& colors, bool pointedAt) {
     const Node looks = flipbook({crayonButton(colors, false), crayonButton(colors, true)});
     // The player makes a clip of this class look pressed while the pointer is down on it.
     page.add(clip({looks.named("bg")})
@@ -31,7 +31,7 @@ Moves addGateCrayon(Page& page, Point place, const std::vector<Color>& colors) {
                  .named("color0")
                  .as(Node::Role::Touchable)
                  .at(place));
-    page.add(wandering(emoji("👉", 96), 24, 30).untouchable().at(place - Point{150, 0}));
+    if (pointedAt) page.add(wandering(emoji("👉", 96), 24, 30).untouchable().at(place - Point{150, 0}));
     return {tap("color0")};
 }
 

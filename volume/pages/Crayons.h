@@ -8,9 +8,10 @@
 namespace volume {
 
 /// Puts the crayon `color0` in the tray, drawn in the colours that it will draw with. Nothing else on the
-/// page reacts until it has been tapped, so a hand points at it. Gives the move that takes it.
+/// page reacts until it has been tapped, so a hand points at it, unless `pointedAt` is off for a page on
+/// which something else is done first. Gives the move that takes it.
 Moves addGateCrayon(Page& page, Point place = layout::tray.centre(),
-                    const std::vector<Color>& colors = {colour::red});
+                    const std::vector<Color>& colors = {colour::red}, bool pointedAt = true);
 
 /// A crayon on a plate for each colour, named `prefix` and a number from 0. The chosen one shows frame 2.
 Figure palette(const std::vector<Color>& colors, const std::string& prefix = "btnC");

@@ -23,7 +23,11 @@ Node cardPlate() {
     return box(cardSize, {.fill = lighter(colour::yellow, 0.55), .stroke = colour::orange}, 18);
 }
 
-Node card() { return clip({cardPlate(), cardText()}).ofClass("btn_Num").as(Node::Role::Touchable); }
+Node card(const std::string& face = {}) {
+    Node card = face.empty() ? clip({cardPlate(), cardText()})
+                             : clip({cardPlate(), cardText().hidden(), text(face, 34, cardSize)});
+    return card.ofClass(face.empty() ? "btn_Num" : "btn_Num_" + face).as(Node::Role::Touchable);
+}
 
 /// A check writes into the area's text, so that is never shown.
 Node area() { return clip({emptyBox(), cardText().hidden()}).ofClass("blank"); }
@@ -99,7 +103,11 @@ CardTable::CardTable(Page& page, const std::vector<Blank>& blanks, Cards cards)
     }
 
     std::vector<Figure> shown;
-    for (const int index : offered()) shown.emplace_back(card().named(numbered(cards_.prefix, index)));
+    for (const int index : offered()) {
+        const auto face = cards_.faces.find(cards_.numbers[index]);
+        shown.emplace_back(card(face == cards_.faces.end() ? std::string() : face->second)
+                               .named(numbered(cards_.prefix, index)));
+    }
     const int count = static_cast<int>(shown.size());
     const int mostPerRow = static_cast<int>((cards_.room.width - cardGap) / (cardSize.width + cardGap));
     const int rows = (count + mostPerRow - 1) / mostPerRow;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,9 @@ struct Cards {
     std::vector<int> areaOrder;
     /// Cards that give no copy, and so are not shown, by their index.
     std::vector<int> withheld;
+    /// What a card shows instead of the text that the player writes into it, by the card's number: that text
+    /// is then hidden, and still what the check reads.
+    std::map<int, std::string> faces;
     std::string prefix = "btn";
     std::string areaPrefix = "area";
     /// The name of each area, where they don't all share one prefix.
