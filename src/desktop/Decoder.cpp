@@ -388,11 +388,12 @@ private:
     void drawKept(cairo_t* cairo, const stage::Matrix& toTarget) const {
         const auto fromKept = kept_ ? kept_->toPixels.inverse() : std::nullopt;
         if (!fromKept) return;
+        const PixelRect whole = areaOf(kept_->pixels);
         cairo_save(cairo);
         cairo_identity_matrix(cairo);
         transform(cairo, toTarget * *fromKept);
-        cairo_set_source_surface(cairo, kept_->pixels.get(), 0, 0);
-        cairo_paint(cairo);
+        drawStretched(cairo, kept_->pixels,
+                      {0, 0, static_cast<double>(whole.width), static_cast<double>(whole.height)});
         cairo_restore(cairo);
     }
 

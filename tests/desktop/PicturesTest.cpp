@@ -6,7 +6,10 @@
 
 #include <fstream>
 #include <iostream>
+#include <sstream>
+#include <thread>
 
+#include "Drawing.h"
 #include "desktop/Bitmap.h"
 #include "desktop/Cairo.h"
 #include "desktop/PictureFile.h"
@@ -75,26 +78,6 @@ TEST_F(Pictures, KnowTheirSizeAndWhereTheyAreDrawn) {
     EXPECT_TRUE(open("photo.png")->isDrawnAt({1, 1}));
 }
 
-/// Draws `picture` at its own size onto a surface of that size.
-desktop::Surface drawnAtItsSize(const stage::Picture& picture) {
-    const stage::Size size = picture.size();
-    desktop::Surface drawn =
-        desktop::makeSurface(static_cast<int>(size.width), static_cast<int>(size.height));
-    const desktop::Context context = desktop::contextOn(drawn);
-    cairo_scale(context.get(), size.width, size.height);
-    cairo_translate(context.get(), 0.5, 0.5);
-    dynamic_cast<const desktop::PictureFile&>(picture).draw(context.get());
-    cairo_surface_flush(drawn.get());
-    return drawn;
-}
-
-std::vector<std::uint32_t> pixelsOf(const desktop::Surface& surface) {
-    std::vector<std::uint32_t> pixels;
-    for (int y = 0; y < desktop::areaOf(surface).height; ++y)
-        std::ranges::copy(desktop::rowOf<std::uint32_t>(surface, y), std::back_inserter(pixels));
-    return pixels;
-}
-
 TEST_F(Pictures, APngIsDrawnAsItsPixelsSay) {
     // Opaque, half clear, clear and faint, in every channel order that could be mixed up.
     const std::vector<std::uint32_t> argb{0xFFFF0000, 0x80008000, 0x00000000, 0x1A0D0A00,
@@ -118,18 +101,48 @@ TEST_F(Pictures, APngIsDrawnAsItsPixelsSay) {
     }
 }
 
+/// Holds the process still for 2.5 s, as a loaded machine might.
+std::jthread holdUp(pid_t decoder) {
+    kill(decoder, SIGSTOP);
+    return std::jthread([decoder] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+        kill(decoder, SIGCONT);
+    });
+}
+
 TEST_F(Pictures, ADecoderThatIsLostIsStartedAgain) {
     const auto first = open("ring.svg");
     const auto second = open("box.svg");
-    // Ends every process this one has started: here, only the decoder.
-    std::ifstream children("/proc/self/task/" + std::to_string(gettid()) + "/children");
-    int killed = 0;
-    for (pid_t child = 0; children >> child; ++killed) kill(child, SIGKILL);
-    ASSERT_EQ(killed, 1);
+    ASSERT_EQ(decoders().size(), 1U);
+    kill(decoders().front(), SIGKILL);
 
     EXPECT_TRUE(first->isDrawnAt({0.9, 0.5}));
     EXPECT_FALSE(first->isDrawnAt({0.5, 0.5}));
     EXPECT_TRUE(second->isDrawnAt({0.5, 0.5}));
+}
+
+TEST(PicturesOfADecoder, ThatIsHeldUpAtStartOrLaterWorkAllTheSame) {
+    TempContent content;
+    std::ostringstream diagnostics;
+    desktop::Pictures pictures(pictureDecoder(), diagnostics);
+    movie::ContentTree tree(content.root(), pictures);
+    const auto open = [&](const std::string& name) {
+        stage::PictureSource::Duration timeLeft = std::chrono::seconds(10);
+        return pictures.open(*tree.open(name), {}, timeLeft);
+    };
+
+    ASSERT_EQ(decoders().size(), 1U);
+    auto held = holdUp(decoders().front());
+    const auto ring = open("ring.svg");
+    EXPECT_EQ(diagnostics.str(), "The picture decoder is slow to start; Lumerind waits for it.\n");
+    held.join();
+
+    // As the pointer passes over the ring, it is drawn to be hit tested.
+    held = holdUp(decoders().front());
+    EXPECT_TRUE(ring->isDrawnAt({0.9, 0.5}));
+    EXPECT_FALSE(ring->isDrawnAt({0.5, 0.5}));
+    EXPECT_TRUE(open("box.svg")->isDrawnAt({0.5, 0.5}));
+    EXPECT_EQ(diagnostics.str(), "The picture decoder is slow to start; Lumerind waits for it.\n");
 }
 
 TEST_F(Pictures, AreReadAgainOnceWritten) {

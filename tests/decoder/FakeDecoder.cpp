@@ -1,0 +1,91 @@
+// A picture decoder that speaks the protocol but answers as the first word of each file it is given says,
+// so that the player can be shown every hostile reply. A file that begins with "sound" is a 10x10 picture
+// that draws opaque red, as do the others where they draw at all.
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <map>
+#include <string>
+#include <thread>
+
+#include "desktop/DecoderProtocol.h"
+
+namespace {
+
+using namespace desktop::decoding;
+using namespace std::chrono_literals;
+
+bool reply(Reply answer, const std::string& reason = {}) {
+    return sendAll(playerSocket, &answer, sizeof answer) &&
+           sendAll(playerSocket, reason.data(), reason.size());
+}
+
+/// What to do with a read of `mode`. False to go silent.
+bool answerRead(std::uint64_t number, const std::string& mode) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    if (mode == "nan") return reply({.number = number, .width = nan, .height = 10});
+    if (mode == "negative") return reply({.number = number, .width = -10, .height = 10});
+    if (mode == "huge") return reply({.number = number, .width = 1e9, .height = 1e9});
+    if (mode == "longReason")
+        return reply({.number = number, .isRefused = 1, .bytes = std::uint64_t{1} << 40});
+    if (mode == "endlessReason") return reply({.number = number, .isRefused = 1, .bytes = ~std::uint64_t{0}});
+    if (mode == "forgedLine") {
+        const std::string forged = "no\nerror: Index.json: forged";
+        return reply({.number = number, .isRefused = 1, .bytes = forged.size()}, forged);
+    }
+    if (mode == "garbled") return reply({.number = number, .isRefused = 7});
+    if (mode == "outOfTurn") return reply({.number = number + 7, .width = 10, .height = 10});
+    if (mode == "late") std::this_thread::sleep_for(3s);
+    if (mode == "sleepy") std::this_thread::sleep_for(700ms);
+    if (mode == "twice") reply({.number = number, .width = 10, .height = 10});
+    if (mode == "exit") return false;
+    return reply({.number = number, .width = 10, .height = 10});
+}
+
+/// What to do with a drawing of a picture of `mode`. False to go silent.
+bool answerDraw(std::uint64_t number, const std::string& mode, const Drawing& drawing,
+                unsigned char* pixels) {
+    if (mode == "shrinks") ftruncate(pixelMemory, 0);
+    if (mode == "grows") ftruncate(pixelMemory, memoryBytes * 2);
+    if (mode == "drawNan")
+        return reply({.number = number, .width = std::numeric_limits<double>::quiet_NaN()});
+    if (mode == "drawLate") std::this_thread::sleep_for(3s);
+    // Slow to draw small, and too slow to draw any larger.
+    if (mode == "tiring") std::this_thread::sleep_for(drawing.width > 20 ? 3000ms : 400ms);
+    if (mode == "drawExit") return false;
+    const std::size_t count = static_cast<std::size_t>(drawing.width) * drawing.height;
+    std::fill_n(reinterpret_cast<std::uint32_t*>(pixels), std::min(count, memoryBytes / 4), 0xFFFF0000);
+    return reply({.number = number});
+}
+
+}  // namespace
+
+int main() {
+    void* mapped = mmap(nullptr, memoryBytes, PROT_READ | PROT_WRITE, MAP_SHARED, pixelMemory, 0);
+    if (mapped == MAP_FAILED) return 1;
+    auto* pixels = static_cast<unsigned char*>(mapped);
+    if (!reply({})) return 1;
+
+    std::map<std::uint32_t, std::string> modes;
+    Header header;
+    while (receiveAll(playerSocket, &header, sizeof header)) {
+        std::string payload(header.bytes, '\0');
+        if (!receiveAll(playerSocket, payload.data(), payload.size())) return 1;
+        if (header.order == Order::Read) {
+            const std::string file = payload.substr(sizeof(Trial));
+            const std::string mode = file.substr(0, std::min(file.find_first_of(" \n"), file.size()));
+            modes[header.document] = mode;
+            if (!answerRead(header.number, mode)) return 0;
+        } else if (header.order == Order::Draw) {
+            Drawing drawing;
+            std::memcpy(&drawing, payload.data(), std::min(payload.size(), sizeof drawing));
+            if (!answerDraw(header.number, modes[header.document], drawing, pixels)) return 0;
+        }
+    }
+    return 0;
+}

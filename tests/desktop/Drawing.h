@@ -1,0 +1,49 @@
+#pragma once
+
+#include <sys/types.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "desktop/Cairo.h"
+#include "desktop/PictureFile.h"
+
+namespace tests {
+
+/// Draws `picture` at the size `size` onto a surface of that size.
+inline desktop::Surface drawnAt(const stage::Picture& picture, stage::Size size) {
+    desktop::Surface drawn =
+        desktop::makeSurface(static_cast<int>(size.width), static_cast<int>(size.height));
+    const desktop::Context context = desktop::contextOn(drawn);
+    cairo_scale(context.get(), size.width, size.height);
+    cairo_translate(context.get(), 0.5, 0.5);
+    dynamic_cast<const desktop::PictureFile&>(picture).draw(context.get());
+    cairo_surface_flush(drawn.get());
+    return drawn;
+}
+
+inline desktop::Surface drawnAtItsSize(const stage::Picture& picture) {
+    return drawnAt(picture, picture.size());
+}
+
+/// The decoders that this thread has started and that still run.
+inline std::vector<pid_t> decoders() {
+    std::ifstream children("/proc/self/task/" + std::to_string(gettid()) + "/children");
+    std::vector<pid_t> found;
+    for (pid_t child = 0; children >> child;) found.push_back(child);
+    return found;
+}
+
+inline std::vector<std::uint32_t> pixelsOf(const desktop::Surface& surface) {
+    std::vector<std::uint32_t> pixels;
+    for (int y = 0; y < desktop::areaOf(surface).height; ++y)
+        std::ranges::copy(desktop::rowOf<std::uint32_t>(surface, y), std::back_inserter(pixels));
+    return pixels;
+}
+
+}  // namespace tests
