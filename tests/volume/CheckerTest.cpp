@@ -81,6 +81,9 @@ TEST(Checker, RefusesEachFaultOfLayout) {
         {"two cards too near to tell apart",
          pageOf({card("left", middle), card("right", middle + volume::Point{98, 0})}), Rule::Crowded,
          "right"},
+        {"two cards stacked on each other",
+         pageOf({card("under", middle), card("over", middle + volume::Point{30, 20})}), Rule::Crowded,
+         "over"},
         {"a tray across the bottom of the board",
          pageOf({plate({600, 200}).as(Role::Tray).at({middle.x, volume::layout::board.bottom()})}),
          Rule::AcrossBoard, "#1"},
@@ -149,6 +152,7 @@ TEST(Checker, PassesACarefulPage) {
         star.named("star1").as(Role::Touchable).at({440, 340}),
     });
     page.joined = {{"a", "b"}};
+    page.interleaved = {"star0", "star1"};
     page.plays({volume::tap("btn0"), volume::drag("btn1", "area0")});
     EXPECT_EQ(listed(measured(page)), "");
 }
