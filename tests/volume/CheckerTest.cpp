@@ -172,23 +172,20 @@ TEST(Checker, TheBuilderRefusesAPageNamingItsLessonPageRuleAndChild) {
     auto lessons = volume::allLessons();
     lessons.at(1).games.front() = pageOf({plate({40, 40}).named("small").as(Role::Touchable).at(middle)});
     try {
-        volume::contentOf(lessons, {Rule::TooSmall});
+        volume::contentOf(lessons);
         FAIL() << "the volume was written";
     } catch (const std::runtime_error& error) {
         EXPECT_NE(std::string(error.what()).find("lesson 2, game1: too small: small (40 by 40"),
                   std::string::npos)
             << error.what();
     }
-    EXPECT_NO_THROW(volume::contentOf(lessons, {}));
 }
 
-TEST(Checker, TheStarterVolumeKeepsTheRefusedRules) {
+TEST(Checker, TheStarterVolumeBreaksNoRule) {
     const auto movies = volume::measured(volume::allLessons());
     EXPECT_EQ(movies.size(), 299U);
     for (const volume::Measured& movie : movies) {
-        for (const volume::Breach& breach : movie.breaches) {
-            if (volume::isRefused(breach)) ADD_FAILURE() << volume::describe(movie, breach);
-        }
+        for (const volume::Breach& breach : movie.breaches) ADD_FAILURE() << volume::describe(movie, breach);
     }
 }
 
