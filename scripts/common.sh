@@ -19,7 +19,7 @@ install_packages() {
     echo "Installing the missing packages: ${missing[*]}"
     if ((EUID != 0)); then
         if ! command -v sudo >/dev/null; then
-            echo "There is no sudo here. As root, run: apt-get install ${missing[*]}" >&2
+            echo "There is no sudo here. As root, run: apt-get update && apt-get install ${missing[*]}" >&2
             return 1
         fi
         as_root=(sudo)

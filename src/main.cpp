@@ -45,7 +45,8 @@ int main() try {
     stage::Stage stage({.content = content, .audio = speakers, .diagnostics = std::cerr, .random = random},
                        catalogue::bindings());
     if (!stage.start(startMovie)) {
-        std::cerr << "Lumerind has nothing to play: it needs a readable start movie at "
+        // The error line before this one says what is wrong with it, or with a file that it shows.
+        std::cerr << "Lumerind has nothing to play: it can't show its start movie, "
                   << (root / startMovie).string() << '\n';
         return EXIT_FAILURE;
     }

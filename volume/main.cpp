@@ -8,22 +8,12 @@
 #include "output/Volume.h"
 
 int main(int argc, char** argv) try {
-    const std::string_view option = argc == 2 ? argv[1] : "";
-    if (argc != 2 || option.empty()) {
-        std::cerr << "usage: volume-builder <folder>\nWrites the starter volume into <folder>/content.\n"
-                     "       volume-builder --breaches\nLists the rules of layout that its pages break.\n";
+    if (argc != 2 || std::string_view(argv[1]).empty()) {
+        std::cerr << "usage: volume-builder <folder>\nWrites the starter volume into <folder>/content.\n";
         return 2;
     }
-    const auto lessons = volume::allLessons();
-    if (option == "--breaches") {
-        for (const volume::Measured& movie : volume::measured(lessons)) {
-            for (const volume::Breach& breach : movie.breaches)
-                std::cout << volume::describe(movie, breach) << '\n';
-        }
-        return 0;
-    }
-
     const std::filesystem::path folder = argv[1];
+    const auto lessons = volume::allLessons();
     const volume::Tree content = volume::contentOf(lessons);
     for (const auto& [name, moves] : volume::movesOf(lessons))
         volume::writeFile(folder / "moves" / name, moves);

@@ -5,15 +5,22 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <sstream>
 #include <system_error>
+#include <thread>
 
 #include "support/RealTime.h"
 
 namespace tests {
 namespace {
+
+using namespace std::chrono_literals;
+
+/// Far longer than a program takes to end when asked, but short enough not to hold up a test much.
+constexpr auto patienceToEnd = 2s;
 
 std::vector<std::string> inheritedWith(const Environment& changes) {
     std::vector<std::string> variables;
@@ -56,6 +63,11 @@ Process::Process(std::vector<std::string> command, const Environment& environmen
 }
 
 Process::~Process() {
+    if (exitCode()) return;
+    // Asked to end, a display server takes its socket with it; killed, it leaves the socket behind.
+    kill(id_, SIGTERM);
+    const auto deadline = std::chrono::steady_clock::now() + patienceToEnd;
+    while (!exitCode() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(5ms);
     if (exitCode()) return;
     kill(id_, SIGKILL);
     waitpid(id_, nullptr, 0);

@@ -13,7 +13,8 @@ namespace tests {
 /// Variables to set beside the inherited ones. An empty value removes one.
 using Environment = std::map<std::string, std::string>;
 
-/// Another program. It does not outlive this object, nor a test that crashes.
+/// Another program. It does not outlive this object, nor a test that crashes. The object asks it to end, so
+/// that it tidies up after itself, and kills it only if it is still there a while later.
 class Process {
 public:
     /// Its standard output and error go to `log`.

@@ -81,6 +81,9 @@ TEST(Checker, RefusesEachFaultOfLayout) {
         {"two cards too near to tell apart",
          pageOf({card("left", middle), card("right", middle + volume::Point{98, 0})}), Rule::Crowded,
          "right"},
+        {"two cards stacked on each other",
+         pageOf({card("under", middle), card("over", middle + volume::Point{30, 20})}), Rule::Crowded,
+         "over"},
         {"a tray across the bottom of the board",
          pageOf({plate({600, 200}).as(Role::Tray).at({middle.x, volume::layout::board.bottom()})}),
          Rule::AcrossBoard, "#1"},
@@ -149,6 +152,7 @@ TEST(Checker, PassesACarefulPage) {
         star.named("star1").as(Role::Touchable).at({440, 340}),
     });
     page.joined = {{"a", "b"}};
+    page.interleaved = {"star0", "star1"};
     page.plays({volume::tap("btn0"), volume::drag("btn1", "area0")});
     EXPECT_EQ(listed(measured(page)), "");
 }
@@ -168,23 +172,20 @@ TEST(Checker, TheBuilderRefusesAPageNamingItsLessonPageRuleAndChild) {
     auto lessons = volume::allLessons();
     lessons.at(1).games.front() = pageOf({plate({40, 40}).named("small").as(Role::Touchable).at(middle)});
     try {
-        volume::contentOf(lessons, {Rule::TooSmall});
+        volume::contentOf(lessons);
         FAIL() << "the volume was written";
     } catch (const std::runtime_error& error) {
         EXPECT_NE(std::string(error.what()).find("lesson 2, game1: too small: small (40 by 40"),
                   std::string::npos)
             << error.what();
     }
-    EXPECT_NO_THROW(volume::contentOf(lessons, {}));
 }
 
-TEST(Checker, TheStarterVolumeKeepsTheRefusedRules) {
+TEST(Checker, TheStarterVolumeBreaksNoRule) {
     const auto movies = volume::measured(volume::allLessons());
     EXPECT_EQ(movies.size(), 299U);
     for (const volume::Measured& movie : movies) {
-        for (const volume::Breach& breach : movie.breaches) {
-            if (volume::isRefused(breach)) ADD_FAILURE() << volume::describe(movie, breach);
-        }
+        for (const volume::Breach& breach : movie.breaches) ADD_FAILURE() << volume::describe(movie, breach);
     }
 }
 

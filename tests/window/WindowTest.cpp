@@ -150,13 +150,29 @@ TEST(Window, PlaysOnWithoutAnAudioDeviceAndClosesOnRequest) {
     EXPECT_THAT(twins.real.lines(), Contains(StartsWith("No audio device")).Times(1));
 }
 
-TEST(Window, SaysSoWhenThereIsNoContent) {
-    const TempContent folder;
-    copy_file(std::filesystem::path(LUMERIND_PROGRAM), folder.root() / "lumerind");
-    Process program({folder.root() / "lumerind"}, {}, folder.root() / "log");
-    EXPECT_EQ(program.awaitExit(), 1);
-    EXPECT_THAT(program.lines(), ElementsAre(StartsWith("error: Index.json: "),
-                                             EndsWith((folder.root() / "content/Index.json").string())));
+TEST(Window, SaysSoWhenItCannotShowTheStartMovie) {
+    const std::filesystem::path built = std::filesystem::path(LUMERIND_PROGRAM).parent_path();
+    const std::string broken =
+        R"({"root": {"children": [{"picture": "scribble.svg", "width": 9, "height": 9}]}})";
+    // With no content at all, and with a start movie that is there but shows a broken picture.
+    for (const auto& [movie, fault] :
+         {std::pair{std::string(), "error: Index.json: the file is missing"},
+          {broken, R"(error: Index.json: root.children[0].picture: "scribble.svg": )"}}) {
+        SCOPED_TRACE(fault);
+        const TempContent folder;
+        for (const char* program : {"lumerind", "lumerind-pictures"})
+            copy_file(built / program, folder.root() / program);
+        if (!movie.empty()) {
+            folder.write("content/Index.json", movie);
+            folder.write("content/scribble.svg", "not a picture");
+        }
+        Process program({folder.root() / "lumerind"}, {}, folder.root() / "log");
+        EXPECT_EQ(program.awaitExit(), 1);
+        EXPECT_THAT(
+            program.lines(),
+            ElementsAre(StartsWith(fault), AllOf(HasSubstr("can't show its start movie"),
+                                                 EndsWith((folder.root() / "content/Index.json").string()))));
+    }
 }
 
 TEST(Window, SaysSoWhenThereIsNoDisplay) {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <variant>
 #include <vector>
@@ -67,6 +68,9 @@ struct Page {
     /// joins. The line runs between the middles of the two, or between their positions.
     std::vector<std::pair<std::string, std::string>> joined;
     bool joinsPositions = false;
+    /// Things to touch, by their paths, that are drawn to lie on each other as interleaved stars do. Each is
+    /// touched only where it is drawn, so the boxes of two of them may overlap.
+    std::set<std::string> interleaved;
 
     void add(Node child) { root.children.push_back(std::move(child)); }
     /// Puts `figure` in the middle of `room`, and gives its blanks where they then lie. Throws if it is too

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <set>
 
 namespace volume {
 namespace {
@@ -167,7 +168,9 @@ private:
                 // told apart by their outlines, and their boxes overlap where they meet aslant.
                 if (one.inPanel != other.inPanel || one.isWithin(other) || other.isWithin(one)) continue;
                 if (one.node->role == Node::Role::Region && other.node->role == Node::Role::Region) continue;
-                const double gap = distance(one.parts, other.parts);
+                const bool interleaved =
+                    page_.interleaved.contains(one.path) && page_.interleaved.contains(other.path);
+                const double gap = distance(one.parts, other.parts, interleaved);
                 if (gap < apart)
                     breach(Rule::Crowded,
                            describe(one) + " and " + describe(other) + " are " + decimal(gap) + " apart");
@@ -309,15 +312,15 @@ private:
     }
 
     /// The least distance between parts of the two. A picture is touched only where it is drawn, so two
-    /// whose boxes overlap may still lie apart, as interleaved stars do: boxes can't tell, and such a pair
-    /// is left out.
-    static double distance(const std::vector<Part>& some, const std::vector<Part>& others) {
+    /// that the page draws `interleaved` may lie apart although their boxes overlap: boxes can't tell, and
+    /// such a pair of pictures is left out. Anywhere else, overlapping boxes are things stacked by mistake.
+    static double distance(const std::vector<Part>& some, const std::vector<Part>& others, bool interleaved) {
         double least = std::numeric_limits<double>::infinity();
         for (const Part& one : some) {
             for (const Part& other : others) {
-                const bool interleaved = one.isPicture && other.isPicture &&
-                                         one.box.grown(-touching).intersects(other.box.grown(-touching));
-                if (!interleaved) least = std::min(least, distance(one.box, other.box));
+                const bool overlap = interleaved && one.isPicture && other.isPicture &&
+                                     one.box.grown(-touching).intersects(other.box.grown(-touching));
+                if (!overlap) least = std::min(least, distance(one.box, other.box));
             }
         }
         return least;

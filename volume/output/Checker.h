@@ -1,6 +1,5 @@
 #pragma once
 
-#include <set>
 #include <string>
 #include <vector>
 
@@ -8,7 +7,7 @@
 
 namespace volume {
 
-/// The rules of layout that the builder measures on every finished page.
+/// The rules of layout that the builder measures on every finished page. It refuses a page that breaks one.
 enum class Rule {
     TooSmall,       ///< Something to touch under 56 pixels across, or 40 for a dot-to-dot point.
     Crowded,        ///< Two things to touch too near to tell apart.
@@ -19,12 +18,6 @@ enum class Rule {
                     ///< edge.
     LineCrossing,   ///< A line that a solution draws passing through another picture or label.
 };
-
-/// The builder refuses a page that breaks one of these. It lists the breaches of the others but writes the
-/// page.
-inline const std::set<Rule> refusedRules{Rule::TooSmall,      Rule::Crowded,   Rule::AcrossBoard,
-                                         Rule::SymbolSpacing, Rule::OffScreen, Rule::UnderPanel,
-                                         Rule::LineCrossing};
 
 struct Breach {
     Rule rule;

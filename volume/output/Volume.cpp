@@ -50,19 +50,15 @@ void addLesson(Tree& tree, const Lesson& lesson, int number) {
     }
 }
 
-void refuseBreaches(const std::vector<Lesson>& lessons, const std::set<Rule>& refused) {
+void refuseBreaches(const std::vector<Lesson>& lessons) {
     std::string found;
     for (const Measured& movie : measured(lessons)) {
-        for (const Breach& breach : movie.breaches) {
-            if (isRefused(breach, refused)) found += "\n  " + describe(movie, breach);
-        }
+        for (const Breach& breach : movie.breaches) found += "\n  " + describe(movie, breach);
     }
     if (!found.empty()) throw std::runtime_error("pages that break a rule of layout:" + found);
 }
 
 }  // namespace
-
-bool isRefused(const Breach& breach, const std::set<Rule>& refused) { return refused.contains(breach.rule); }
 
 std::string describe(const Measured& movie, const Breach& breach) {
     return (movie.lesson > 0 ? numbered("lesson ", movie.lesson) + ", " : "") + movie.movie + ": " +
@@ -91,8 +87,8 @@ std::vector<Measured> measured(const std::vector<Lesson>& lessons) {
     return all;
 }
 
-Tree contentOf(const std::vector<Lesson>& lessons, const std::set<Rule>& refused) {
-    refuseBreaches(lessons, refused);
+Tree contentOf(const std::vector<Lesson>& lessons) {
+    refuseBreaches(lessons);
     Tree tree;
     addMovie(tree, "Index.json", startScreen(lessons));
     addShared(tree);

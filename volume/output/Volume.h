@@ -15,18 +15,15 @@ struct Measured {
     std::vector<Breach> breaches;
 };
 
-/// Whether the builder refuses to write the volume for this breach.
-bool isRefused(const Breach& breach, const std::set<Rule>& refused = refusedRules);
-
 /// "lesson 16, game3: too small: ..."
 std::string describe(const Measured& movie, const Breach& breach);
 /// Every movie: the start screen, the feedback, and each lesson's menu and pages in the order a child meets
 /// them.
 std::vector<Measured> measured(const std::vector<Lesson>& lessons);
 
-/// Every movie, picture and sound of the volume, where the player looks for it. Throws, naming each, if a
-/// page breaks one of the `refused` rules.
-Tree contentOf(const std::vector<Lesson>& lessons, const std::set<Rule>& refused = refusedRules);
+/// Every movie, picture and sound of the volume, where the player looks for it. Throws, naming each breach,
+/// if a page breaks a rule of layout.
+Tree contentOf(const std::vector<Lesson>& lessons);
 
 /// The trials of every page, one file for each lesson, for the tests to play.
 Files movesOf(const std::vector<Lesson>& lessons);

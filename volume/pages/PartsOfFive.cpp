@@ -83,6 +83,8 @@ Page starfishPage(const std::string& sentence) {
     }
 
     Page page{.sentence = sentence};
+    // The starfish lie up and down by turns, each with its points between those of its neighbours.
+    for (const auto& names : colouring) page.interleaved.insert(names.begin(), names.end());
     page.place(grid(beaches, 2));
     page.place(palette(colors), layout::tray);
     page.plays(movesOf(colouring));
