@@ -15,6 +15,8 @@ inline constexpr int pixelMemory = 4;
 /// The size of the memory, which the player seals: both map all of it once, so that its pages stay in place
 /// from one drawing to the next. A drawing takes no more.
 inline constexpr std::size_t memoryBytes = std::size_t{512} << 20;
+/// Of it, what the decoder makes ready as it starts: room for a full-screen backdrop.
+inline constexpr std::size_t readyBytes = std::size_t{8} << 20;
 
 /// What a picture file may have, and what its own size may be.
 inline constexpr std::size_t mostFileBytes = std::size_t{16} << 20;

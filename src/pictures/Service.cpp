@@ -71,10 +71,10 @@ void warmUp() {
 
 int serve() {
     limitMemory();
-    // The pages that the player has asked for already are made ready at once.
-    void* mapped =
-        mmap(nullptr, memoryBytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_POPULATE, pixelMemory, 0);
+    void* mapped = mmap(nullptr, memoryBytes, PROT_READ | PROT_WRITE, MAP_SHARED, pixelMemory, 0);
     auto* pixels = mapped == MAP_FAILED ? nullptr : static_cast<unsigned char*>(mapped);
+    // Writing to fresh pages is slow, and need not wait for the first picture.
+    if (pixels) madvise(pixels, readyBytes, MADV_POPULATE_WRITE);
     warmUp();
     if (!answer(0)) return 1;
 
