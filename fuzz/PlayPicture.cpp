@@ -45,7 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::shared_ptr<const desktop::PictureFile> picture;
     try {
-        picture = decoder.read("input", bytes);
+        desktop::decoding::Clock::duration timeLeft = std::chrono::seconds(10);
+        picture = decoder.read("input", bytes, {}, timeLeft);
     } catch (const stage::ContentError&) {
         return 0;
     }

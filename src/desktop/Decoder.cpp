@@ -102,8 +102,8 @@ public:
         persevering(timeLeft, [&] { drawHere(document, bytes, drawing, use, timeLeft); });
     }
 
-    /// What a drawing may take, tried twice.
-    static constexpr Clock::duration drawingTime = 2 * mostTime;
+    /// What a drawing may take: tried twice, and read again before the second try.
+    static constexpr Clock::duration drawingTime = 3 * mostTime;
 
     void forget(std::uint32_t document) {
         if (!known_.erase(document) || pid_ < 0) return;
