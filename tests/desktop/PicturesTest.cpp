@@ -145,6 +145,19 @@ TEST(PicturesOfADecoder, ThatIsHeldUpAtStartOrLaterWorkAllTheSame) {
     EXPECT_EQ(diagnostics.str(), "The picture decoder is slow to start; Lumerind waits for it.\n");
 }
 
+TEST(PicturesOfADecoder, ThatIsHeldUpAsThePointerCrossesALessonCardLeaveTheCardWorking) {
+    Course course;
+    course.home().click("mcIntro/btn");
+    const auto decoder = decoders();
+    ASSERT_EQ(decoder.size(), 1U);
+    const auto held = holdUp(decoder.front());
+    course.home().click("btn0");
+    EXPECT_TRUE(course.showsMenu());
+    // The card was drawn to be hit tested by a decoder started anew.
+    EXPECT_NE(decoders(), decoder);
+    EXPECT_THAT(course.errors(), testing::IsEmpty());
+}
+
 TEST_F(Pictures, AreReadAgainOnceWritten) {
     const auto page = content.root() / "page.svg";
     const auto write = [&](const std::string& x) {
