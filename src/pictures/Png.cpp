@@ -5,6 +5,7 @@
 #include <array>
 #include <bit>
 #include <csetjmp>
+#include <list>
 
 #include "desktop/Cache.h"
 #include "pictures/Documents.h"
@@ -22,8 +23,48 @@ using stage::ContentError;
 ContentError broken() { return ContentError("the picture is a broken PNG"); }
 ContentError pastRows() { return ContentError("the picture's data runs on past its rows"); }
 
-/// Decoded anew each time it is drawn, if it has more pixels than this.
+/// Pixels of up to this many bytes are kept for as long as their picture.
 constexpr std::size_t maxKeptBytes = 4 * megabyte;
+/// Larger pixels are kept for the pictures used last, up to this many bytes in all, and always for the last
+/// one: about four full-screen backdrops. The others decode their files again when they are drawn.
+constexpr std::size_t maxLargeBytes = 32 * megabyte;
+
+/// The large pixels that are kept, those used longest ago first. The decoder serves one order at a time.
+class LargePixels {
+public:
+    /// Gives up the pixels used longest ago until `bytes` more fit, or none are left.
+    void makeRoom(std::size_t bytes) {
+        while (!kept_.empty() && bytes_ + bytes > maxLargeBytes) {
+            bytes_ -= bytesOf(*kept_.front());
+            kept_.front()->reset();
+            kept_.pop_front();
+        }
+    }
+
+    /// Marks `pixels`, which are held by their picture, as the most recently used.
+    void use(Surface& pixels) {
+        forget(pixels);
+        makeRoom(bytesOf(pixels));
+        kept_.push_back(&pixels);
+        bytes_ += bytesOf(pixels);
+    }
+
+    void forget(Surface& pixels) {
+        if (const auto found = std::ranges::find(kept_, &pixels); found != kept_.end()) {
+            bytes_ -= bytesOf(pixels);
+            kept_.erase(found);
+        }
+    }
+
+private:
+    std::list<Surface*> kept_;
+    std::size_t bytes_ = 0;
+};
+
+LargePixels& largePixels() {
+    static LargePixels kept;
+    return kept;
+}
 
 /// What the decoder's callbacks share. Only plain data, since the decoder leaves by `longjmp`.
 struct Reading {
@@ -162,26 +203,47 @@ private:
 
 class Png final : public Document {
 public:
-    Png(stage::Size size, std::string file, Surface pixels)
-        : size_(size), file_(std::move(file)), pixels_(std::move(pixels)) {
-        if (bytesOf(pixels_) > maxKeptBytes) pixels_.reset();
+    Png(stage::Size size, std::string file)
+        : size_(size), file_(std::move(file)), isLarge_(decodedBytes() > maxKeptBytes) {}
+    ~Png() override {
+        if (isLarge_) largePixels().forget(pixels_);
+    }
+    // The pixels are known to `largePixels` by their place.
+    Png(const Png&) = delete;
+    Png& operator=(const Png&) = delete;
+
+    /// Throws `ContentError` for any fault of the file.
+    void decode() {
+        pixels();
+        // Pixels that are kept for good are all that is needed of the file.
+        if (!isLarge_) file_ = {};
     }
 
     stage::Size size() const override { return size_; }
 
     void draw(cairo_t* cairo) const override {
-        const stage::Rect whole{0, 0, size_.width, size_.height};
-        if (pixels_) {
-            drawStretched(cairo, pixels_, whole);
-        } else {
-            drawStretched(cairo, decodePngRows(file_), whole);
-        }
+        drawStretched(cairo, pixels(), {0, 0, size_.width, size_.height});
     }
 
 private:
+    std::size_t decodedBytes() const {
+        return 4 * static_cast<std::size_t>(size_.width) * static_cast<std::size_t>(size_.height);
+    }
+
+    /// Large pixels that have been given up are decoded again.
+    const Surface& pixels() const {
+        if (!pixels_) {
+            if (isLarge_) largePixels().makeRoom(decodedBytes());
+            pixels_ = decodePngRows(file_);
+        }
+        if (isLarge_) largePixels().use(pixels_);
+        return pixels_;
+    }
+
     stage::Size size_;
     std::string file_;
-    Surface pixels_;
+    bool isLarge_;
+    mutable Surface pixels_;
 };
 
 std::uint32_t numberAt(std::string_view file, std::size_t at) {
@@ -256,10 +318,10 @@ Surface decodePngRows(std::string_view bytes) {
 }
 
 std::unique_ptr<Document> readPng(std::string bytes) {
-    Surface pixels = decodePngRows(bytes);
-    const stage::Size size{static_cast<double>(cairo_image_surface_get_width(pixels.get())),
-                           static_cast<double>(cairo_image_surface_get_height(pixels.get()))};
-    return std::make_unique<Png>(size, std::move(bytes), std::move(pixels));
+    const stage::Size size = sizeOfPng(bytes);
+    auto png = std::make_unique<Png>(size, std::move(bytes));
+    png->decode();
+    return png;
 }
 
 }  // namespace pictures

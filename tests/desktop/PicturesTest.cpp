@@ -6,9 +6,13 @@
 
 #include <fstream>
 #include <iostream>
+#include <iterator>
+#include <numeric>
+#include <sstream>
 
 #include "desktop/Bitmap.h"
 #include "desktop/Cairo.h"
+#include "desktop/Decoder.h"
 #include "desktop/PictureFile.h"
 #include "movie/Assets.h"
 #include "movie/ContentTree.h"
@@ -74,6 +78,12 @@ TEST_F(Pictures, KnowTheirSizeAndWhereTheyAreDrawn) {
     EXPECT_TRUE(open("photo.png")->isDrawnAt({1, 1}));
 }
 
+/// The processes that this thread has started.
+std::vector<pid_t> children() {
+    std::ifstream file("/proc/self/task/" + std::to_string(gettid()) + "/children");
+    return {std::istream_iterator<pid_t>(file), std::istream_iterator<pid_t>()};
+}
+
 /// Draws `picture` at its own size onto a surface of that size.
 desktop::Surface drawnAtItsSize(const stage::Picture& picture) {
     const stage::Size size = picture.size();
@@ -117,14 +127,48 @@ TEST_F(Pictures, APngIsDrawnAsItsPixelsSay) {
     }
 }
 
+TEST_F(Pictures, LargePngsThatGiveUpTheirPixelsDecodeThemAgain) {
+    // Each has 8 MiB of pixels, which only the last few such pictures keep.
+    constexpr int width = 2048;
+    constexpr int height = 1024;
+    const auto backdrop = [&](std::uint32_t color) {
+        desktop::Bitmap bitmap(width, height);
+        std::fill_n(static_cast<std::uint32_t*>(bitmap.canvas().pixels), width * height, color);
+        bitmap.savePng(content.root() / "backdrop.png");
+        std::ostringstream bytes;
+        bytes << std::ifstream(content.root() / "backdrop.png", std::ios::binary).rdbuf();
+        return bytes.str();
+    };
+    const std::vector<std::uint32_t> colors{0xFF0000, 0x00FF00, 0x0000FF, 0x808080, 0x123456, 0xFFFF00};
+    desktop::Decoder decoder(pictureDecoder(), std::cerr);
+    const std::vector<pid_t> decoders = children();
+    std::vector<std::shared_ptr<const desktop::PictureFile>> pictures;
+    for (const std::uint32_t color : colors) {
+        pictures.push_back(decoder.read("backdrop.png", backdrop(color)));
+        // One that is forgotten while its pixels are kept.
+        decoder.read("backdrop.png", backdrop(~color));
+    }
+    std::vector<std::size_t> order(colors.size());
+    std::iota(order.begin(), order.end(), 0);
+    for (int round = 0; round < 2; ++round) {
+        for (const std::size_t index : order) {
+            const desktop::Surface drawn = drawnAtItsSize(*pictures[index]);
+            EXPECT_EQ(desktop::rowOf<std::uint32_t>(drawn, height / 2)[width / 2],
+                      0xFF000000 | colors[index]);
+        }
+        std::ranges::reverse(order);
+    }
+    // A decoder that goes down is started again, and reads what it had: the same one drew them all.
+    EXPECT_EQ(children(), decoders);
+}
+
 TEST_F(Pictures, ADecoderThatIsLostIsStartedAgain) {
     const auto first = open("ring.svg");
     const auto second = open("box.svg");
     // Ends every process this one has started: here, only the decoder.
-    std::ifstream children("/proc/self/task/" + std::to_string(gettid()) + "/children");
-    int killed = 0;
-    for (pid_t child = 0; children >> child; ++killed) kill(child, SIGKILL);
-    ASSERT_EQ(killed, 1);
+    const std::vector<pid_t> decoders = children();
+    ASSERT_EQ(decoders.size(), 1U);
+    kill(decoders[0], SIGKILL);
 
     EXPECT_TRUE(first->isDrawnAt({0.9, 0.5}));
     EXPECT_FALSE(first->isDrawnAt({0.5, 0.5}));
