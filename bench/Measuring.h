@@ -29,6 +29,8 @@ void tour(tests::Course& course, const ClickHandler& open, const ClickHandler& p
 
 /// The stage and the painter, without a window.
 void measurePainting();
+/// The picture decoder, as the player uses it.
+void measureDecoding();
 /// The real program, on a virtual display.
 void measureProgram();
 

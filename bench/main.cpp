@@ -7,6 +7,7 @@
 
 int main() try {
     bench::measurePainting();
+    bench::measureDecoding();
     bench::measureProgram();
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {

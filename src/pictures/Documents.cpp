@@ -34,7 +34,9 @@ void checkPictureSize(stage::Size size) {
 }
 
 std::unique_ptr<Document> readDocument(std::string bytes, stage::Size tried) {
-    auto document = bytes.starts_with("\x89PNG") ? readPng(std::move(bytes)) : readSvg(std::move(bytes));
+    // A PNG has been through all of its pixels once it is read, and costs no more to draw larger.
+    if (bytes.starts_with("\x89PNG")) return readPng(std::move(bytes));
+    auto document = readSvg(std::move(bytes));
     tryOut(*document, tried);
     return document;
 }

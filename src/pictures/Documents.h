@@ -25,18 +25,19 @@ public:
     virtual void draw(cairo_t* cairo) const = 0;
 };
 
-/// Throws `stage::ContentError` for bytes that are refused. A document that is read has been drawn once at
-/// the size `tried` (its own, where a side is 0), so that most faults show while it is read.
+/// Throws `stage::ContentError` for bytes that are refused. A document that is read has been decoded, or
+/// drawn once at the size `tried` (its own, where a side is 0), so that most faults show while it is read.
 std::unique_ptr<Document> readDocument(std::string bytes, stage::Size tried = {});
 
 /// Throws `stage::ContentError` if a picture of that size may not be shown.
 void checkPictureSize(stage::Size size);
 
 /// The size of a PNG, whose pixels need not be decoded to know it. Throws `stage::ContentError` if its
-/// compressed rows run on past their end, which would keep a decoder busy for nothing, or if the size is too
-/// large.
+/// compressed rows run on past their end, which would keep a decoder busy for nothing, if they end short of
+/// it, or if the size is too large.
 stage::Size checkPng(std::string_view bytes);
-/// The pixels of a PNG, premultiplied, read no further than its rows need. Throws `stage::ContentError`.
+/// The pixels of a PNG, premultiplied, in one pass that inflates no further than its rows need. Throws
+/// `stage::ContentError` where `checkPng` would, and for any other fault.
 Surface decodePngRows(std::string_view bytes);
 
 std::unique_ptr<Document> readPng(std::string bytes);

@@ -5,6 +5,7 @@
 #include <array>
 #include <bit>
 #include <csetjmp>
+#include <list>
 
 #include "desktop/Cache.h"
 #include "pictures/Documents.h"
@@ -20,13 +21,58 @@ static_assert(std::endian::native == std::endian::little, "Cairo's pixels are re
 using stage::ContentError;
 
 ContentError broken() { return ContentError("the picture is a broken PNG"); }
+ContentError pastRows() { return ContentError("the picture's data runs on past its rows"); }
 
-/// Decoded anew each time it is drawn, if it has more pixels than this.
+/// Pixels of up to this many bytes are kept for as long as their picture.
 constexpr std::size_t maxKeptBytes = 4 * megabyte;
+/// Larger pixels are kept for the pictures used last, up to this many bytes in all, and always for the last
+/// one: about four full-screen backdrops. The others decode their files again when they are drawn.
+constexpr std::size_t maxLargeBytes = 32 * megabyte;
+
+/// The large pixels that are kept, those used longest ago first. The decoder serves one order at a time.
+class LargePixels {
+public:
+    /// Gives up the pixels used longest ago until `bytes` more fit, or none are left.
+    void makeRoom(std::size_t bytes) {
+        while (!kept_.empty() && bytes_ + bytes > maxLargeBytes) {
+            bytes_ -= bytesOf(*kept_.front());
+            kept_.front()->reset();
+            kept_.pop_front();
+        }
+    }
+
+    /// Marks `pixels`, which are held by their picture, as the most recently used.
+    void use(Surface& pixels) {
+        forget(pixels);
+        makeRoom(bytesOf(pixels));
+        kept_.push_back(&pixels);
+        bytes_ += bytesOf(pixels);
+    }
+
+    void forget(Surface& pixels) {
+        if (const auto found = std::ranges::find(kept_, &pixels); found != kept_.end()) {
+            bytes_ -= bytesOf(pixels);
+            kept_.erase(found);
+        }
+    }
+
+private:
+    std::list<Surface*> kept_;
+    std::size_t bytes_ = 0;
+};
+
+LargePixels& largePixels() {
+    static LargePixels kept;
+    return kept;
+}
 
 /// What the decoder's callbacks share. Only plain data, since the decoder leaves by `longjmp`.
 struct Reading {
     cairo_surface_t* image = nullptr;
+    int lastPass = 0;
+    bool hasAllRows = false;
+    bool runsOn = false;
+    bool isDamaged = false;
     bool isDone = false;
 };
 
@@ -41,7 +87,7 @@ void onInfo(png_structp png, png_infop info) {
     png_set_gray_to_rgb(png);
     png_set_bgr(png);
     png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
-    png_set_interlace_handling(png);
+    reading.lastPass = png_set_interlace_handling(png) - 1;
     png_read_update_info(png, info);
     if (png_get_rowbytes(png, info) != std::size_t{width} * 4) png_error(png, "unexpected layout");
 
@@ -50,40 +96,47 @@ void onInfo(png_structp png, png_infop info) {
     if (cairo_surface_status(reading.image) != CAIRO_STATUS_SUCCESS) png_error(png, "no memory");
 }
 
-void onRow(png_structp png, png_bytep row, png_uint_32 number, int /*pass*/) {
-    auto& reading = *static_cast<Reading*>(png_get_progressive_ptr(png));
-    if (!row || !reading.image ||
-        number >= static_cast<unsigned>(cairo_image_surface_get_height(reading.image)))
-        return;
-    unsigned char* into = cairo_image_surface_get_data(reading.image) +
-                          static_cast<std::ptrdiff_t>(number) * cairo_image_surface_get_stride(reading.image);
-    png_progressive_combine_row(png, into, row);
+/// Cairo keeps colours multiplied by their alpha.
+void premultiply(unsigned char* row, int width) {
+    for (unsigned char* end = row + 4 * static_cast<std::ptrdiff_t>(width); row < end; row += 4) {
+        const unsigned alpha = row[3];
+        if (alpha == 0xFF) continue;
+        for (int channel = 0; channel < 3; ++channel) row[channel] = (row[channel] * alpha + 127) / 255;
+    }
 }
 
-void ignoreWarning(png_structp /*png*/, png_const_charp /*message*/) {}
+unsigned char* rowOf(cairo_surface_t* image, int y) {
+    return cairo_image_surface_get_data(image) +
+           static_cast<std::ptrdiff_t>(y) * cairo_image_surface_get_stride(image);
+}
+
+void onRow(png_structp png, png_bytep row, png_uint_32 number, int pass) {
+    auto& reading = *static_cast<Reading*>(png_get_progressive_ptr(png));
+    if (!reading.image) return;
+    const int height = cairo_image_surface_get_height(reading.image);
+    if (number >= static_cast<unsigned>(height)) return;
+    // Each pass goes through every row, with or without pixels in it, and the last pass has some in each.
+    if (pass == reading.lastPass && number == static_cast<unsigned>(height) - 1) reading.hasAllRows = true;
+    if (!row) return;
+    unsigned char* into = rowOf(reading.image, static_cast<int>(number));
+    png_progressive_combine_row(png, into, row);
+    // A row is finished at once unless later passes add to it, and is premultiplied while it is at hand.
+    if (reading.lastPass == 0) premultiply(into, cairo_image_surface_get_width(reading.image));
+}
+
+/// libpng warns, and then reads on, where the image data is damaged, or runs on past the rows: there it
+/// stops inflating. Each of its warnings about the image data names IDAT; other warnings are about chunks
+/// that are never shown.
+void onWarning(png_structp png, png_const_charp message) {
+    auto& reading = *static_cast<Reading*>(png_get_error_ptr(png));
+    const std::string_view text(message);
+    if (text.find("IDAT") == text.npos) return;
+    (text.starts_with("Extra compress") ? reading.runsOn : reading.isDamaged) = true;
+}
 
 void onEnd(png_structp png, png_infop /*info*/) {
     static_cast<Reading*>(png_get_progressive_ptr(png))->isDone = true;
 }
-
-/// Cairo keeps colours multiplied by their alpha.
-void premultiply(cairo_surface_t* image) {
-    const int height = cairo_image_surface_get_height(image);
-    const std::size_t rowBytes = 4 * static_cast<std::size_t>(cairo_image_surface_get_width(image));
-    for (int y = 0; y < height; ++y) {
-        unsigned char* pixel =
-            cairo_image_surface_get_data(image) + y * cairo_image_surface_get_stride(image);
-        for (unsigned char* end = pixel + rowBytes; pixel < end; pixel += 4) {
-            const unsigned alpha = pixel[3];
-            if (alpha == 0xFF) continue;
-            for (int channel = 0; channel < 3; ++channel)
-                pixel[channel] = (pixel[channel] * alpha + 127) / 255;
-        }
-    }
-    cairo_surface_mark_dirty(image);
-}
-
-ContentError pastRows() { return ContentError("the picture's data runs on past its rows"); }
 
 /// The bytes of the filtered rows of a PNG, of which the header's data is `header`.
 std::size_t bytesOfRows(stage::Size size, std::string_view header) {
@@ -140,6 +193,9 @@ public:
         if (stream_.avail_in > 0) throw pastRows();
     }
 
+    /// Whether the data has ended, with the last of the rows.
+    bool hasAll(std::size_t rowBytes) const { return hasEnded_ && stream_.total_out == rowBytes; }
+
 private:
     z_stream stream_{};
     bool hasEnded_ = false;
@@ -147,66 +203,97 @@ private:
 
 class Png final : public Document {
 public:
-    Png(stage::Size size, std::string file, Surface pixels)
-        : size_(size), file_(std::move(file)), pixels_(std::move(pixels)) {
-        if (bytesOf(pixels_) > maxKeptBytes) pixels_.reset();
+    Png(stage::Size size, std::string file)
+        : size_(size), file_(std::move(file)), isLarge_(decodedBytes() > maxKeptBytes) {}
+    ~Png() override {
+        if (isLarge_) largePixels().forget(pixels_);
+    }
+    // The pixels are known to `largePixels` by their place.
+    Png(const Png&) = delete;
+    Png& operator=(const Png&) = delete;
+
+    /// Throws `ContentError` for any fault of the file.
+    void decode() {
+        pixels();
+        // Pixels that are kept for good are all that is needed of the file.
+        if (!isLarge_) file_ = {};
     }
 
     stage::Size size() const override { return size_; }
 
     void draw(cairo_t* cairo) const override {
-        const stage::Rect whole{0, 0, size_.width, size_.height};
-        if (pixels_) {
-            drawStretched(cairo, pixels_, whole);
-        } else {
-            drawStretched(cairo, decodePngRows(file_), whole);
-        }
+        drawStretched(cairo, pixels(), {0, 0, size_.width, size_.height});
     }
 
 private:
+    std::size_t decodedBytes() const {
+        return 4 * static_cast<std::size_t>(size_.width) * static_cast<std::size_t>(size_.height);
+    }
+
+    /// Large pixels that have been given up are decoded again.
+    const Surface& pixels() const {
+        if (!pixels_) {
+            if (isLarge_) largePixels().makeRoom(decodedBytes());
+            pixels_ = decodePngRows(file_);
+        }
+        if (isLarge_) largePixels().use(pixels_);
+        return pixels_;
+    }
+
     stage::Size size_;
     std::string file_;
-    Surface pixels_;
+    bool isLarge_;
+    mutable Surface pixels_;
 };
+
+std::uint32_t numberAt(std::string_view file, std::size_t at) {
+    std::uint32_t number = 0;
+    for (const unsigned char byte : file.substr(at, 4)) number = number << 8 | byte;
+    return number;
+}
+
+constexpr std::string_view signature = "\x89PNG\r\n\x1A\n";
+/// Where the data of the header is, which comes first so that the size is known before anything else is read.
+constexpr std::size_t headerAt = signature.size() + 8;
+constexpr std::size_t headerBytes = 13;
+
+/// The size in the header of a PNG, which may be shown. Throws `ContentError`.
+stage::Size sizeOfPng(std::string_view file) {
+    if (!file.starts_with(signature) || file.size() < headerAt + 8 || file.substr(headerAt - 4, 4) != "IHDR")
+        throw broken();
+    const stage::Size size{static_cast<double>(numberAt(file, headerAt)),
+                           static_cast<double>(numberAt(file, headerAt + 4))};
+    checkPictureSize(size);
+    if (numberAt(file, signature.size()) != headerBytes || file.size() < headerAt + headerBytes)
+        throw broken();
+    return size;
+}
 
 }  // namespace
 
 stage::Size checkPng(std::string_view file) {
-    constexpr std::string_view signature = "\x89PNG\r\n\x1A\n";
     constexpr std::size_t chunkBytes = 12;  // Its length, type and check, around its data.
-    const auto numberAt = [file](std::size_t at) {
-        std::uint32_t number = 0;
-        for (const unsigned char byte : file.substr(at, 4)) number = number << 8 | byte;
-        return number;
-    };
-    // The header comes first, so that the size is known before anything else is read.
-    const std::size_t headerAt = signature.size() + 8;
-    if (!file.starts_with(signature) || file.size() < headerAt + 8 || file.substr(headerAt - 4, 4) != "IHDR")
-        throw broken();
-    const stage::Size size{static_cast<double>(numberAt(headerAt)),
-                           static_cast<double>(numberAt(headerAt + 4))};
-    checkPictureSize(size);
-    if (numberAt(signature.size()) != 13 || file.size() < headerAt + 13) throw broken();
-    const std::size_t rowBytes = bytesOfRows(size, file.substr(headerAt, 13));
-
+    const stage::Size size = sizeOfPng(file);
+    const std::size_t rowBytes = bytesOfRows(size, file.substr(headerAt, headerBytes));
     Inflater rows;
-    for (std::size_t at = headerAt + 13 + 4; at + chunkBytes <= file.size();) {
-        const std::size_t length = numberAt(at);
+    for (std::size_t at = headerAt + headerBytes + 4; at + chunkBytes <= file.size();) {
+        const std::size_t length = numberAt(file, at);
         if (length > file.size() - at - chunkBytes) throw broken();
         const std::string_view type = file.substr(at + 4, 4);
         if (type == "IDAT") rows.take(file.substr(at + 8, length), rowBytes);
         if (type == "IEND") break;
         at += chunkBytes + length;
     }
+    if (!rows.hasAll(rowBytes)) throw broken();
     return size;
 }
 
 Surface decodePngRows(std::string_view bytes) {
-    checkPng(bytes);
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, ignoreWarning);
+    sizeOfPng(bytes);
+    Reading reading;
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &reading, nullptr, onWarning);
     if (!png) throw ContentError("the picture can't be decoded");
     png_infop info = png_create_info_struct(png);
-    Reading reading;
     if (info && setjmp(png_jmpbuf(png)) == 0) {
         // Text, profiles and the like are never shown, so they are passed over unread.
         static constexpr png_byte ignored[] = "iCCP\0iTXt\0tEXt\0zTXt\0sPLT\0eXIf";
@@ -219,15 +306,22 @@ Surface decodePngRows(std::string_view bytes) {
     }
     png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
     Surface image(reading.image);
-    if (!image || !reading.isDone) throw broken();
-    premultiply(image.get());
+    if (reading.runsOn) throw pastRows();
+    if (!image || !reading.hasAllRows || reading.isDamaged || !reading.isDone) throw broken();
+    if (reading.lastPass > 0) {
+        const int width = cairo_image_surface_get_width(image.get());
+        for (int y = 0; y < cairo_image_surface_get_height(image.get()); ++y)
+            premultiply(rowOf(image.get(), y), width);
+    }
+    cairo_surface_mark_dirty(image.get());
     return image;
 }
 
 std::unique_ptr<Document> readPng(std::string bytes) {
-    const stage::Size size = checkPng(bytes);
-    Surface pixels = decodePngRows(bytes);
-    return std::make_unique<Png>(size, std::move(bytes), std::move(pixels));
+    const stage::Size size = sizeOfPng(bytes);
+    auto png = std::make_unique<Png>(size, std::move(bytes));
+    png->decode();
+    return png;
 }
 
 }  // namespace pictures

@@ -6,12 +6,15 @@
 
 #include <fstream>
 #include <iostream>
+#include <iterator>
+#include <numeric>
 #include <sstream>
 #include <thread>
 
 #include "Drawing.h"
 #include "desktop/Bitmap.h"
 #include "desktop/Cairo.h"
+#include "desktop/Decoder.h"
 #include "desktop/PictureFile.h"
 #include "movie/Assets.h"
 #include "movie/ContentTree.h"
@@ -99,6 +102,46 @@ TEST_F(Pictures, APngIsDrawnAsItsPixelsSay) {
         ASSERT_TRUE(byCairo);
         EXPECT_EQ(pixelsOf(drawnAtItsSize(*picture)), pixelsOf(byCairo));
     }
+}
+
+std::shared_ptr<const desktop::PictureFile> read(desktop::Decoder& decoder, std::string bytes) {
+    desktop::decoding::Clock::duration timeLeft = std::chrono::seconds(10);
+    return decoder.read("backdrop.png", std::move(bytes), {}, timeLeft);
+}
+
+TEST_F(Pictures, LargePngsThatGiveUpTheirPixelsDecodeThemAgain) {
+    // Each has 8 MiB of pixels, which only the last few such pictures keep.
+    constexpr int width = 2048;
+    constexpr int height = 1024;
+    const auto backdrop = [&](std::uint32_t color) {
+        desktop::Bitmap bitmap(width, height);
+        std::fill_n(static_cast<std::uint32_t*>(bitmap.canvas().pixels), width * height, color);
+        bitmap.savePng(content.root() / "backdrop.png");
+        std::ostringstream bytes;
+        bytes << std::ifstream(content.root() / "backdrop.png", std::ios::binary).rdbuf();
+        return bytes.str();
+    };
+    const std::vector<std::uint32_t> colors{0xFF0000, 0x00FF00, 0x0000FF, 0x808080, 0x123456, 0xFFFF00};
+    desktop::Decoder decoder(pictureDecoder(), std::cerr);
+    const std::vector<pid_t> started = decoders();
+    std::vector<std::shared_ptr<const desktop::PictureFile>> pictures;
+    for (const std::uint32_t color : colors) {
+        pictures.push_back(read(decoder, backdrop(color)));
+        // One that is forgotten while its pixels are kept.
+        read(decoder, backdrop(~color));
+    }
+    std::vector<std::size_t> order(colors.size());
+    std::iota(order.begin(), order.end(), 0);
+    for (int round = 0; round < 2; ++round) {
+        for (const std::size_t index : order) {
+            const desktop::Surface drawn = drawnAtItsSize(*pictures[index]);
+            EXPECT_EQ(desktop::rowOf<std::uint32_t>(drawn, height / 2)[width / 2],
+                      0xFF000000 | colors[index]);
+        }
+        std::ranges::reverse(order);
+    }
+    // A decoder that goes down is started again, and reads what it had: the same one drew them all.
+    EXPECT_EQ(decoders(), started);
 }
 
 /// Holds the process still for 2.5 s, as a loaded machine might.

@@ -70,8 +70,17 @@ std::string base64(std::string_view bytes) {
     return text;
 }
 
-/// A PNG of grey pixels whose compressed rows run on for `past` zero bytes more.
-std::string png(std::uint32_t width, std::uint32_t height, std::size_t past = 0) {
+std::string compressed(const std::string& raw) {
+    std::string data(compressBound(raw.size()), '\0');
+    uLongf length = data.size();
+    compress2(reinterpret_cast<Bytef*>(data.data()), &length, reinterpret_cast<const Bytef*>(raw.data()),
+              raw.size(), Z_BEST_COMPRESSION);
+    data.resize(length);
+    return data;
+}
+
+/// A PNG of grey pixels whose image data is `idats`, a chunk each.
+std::string pngOf(std::uint32_t width, std::uint32_t height, const std::vector<std::string>& idats) {
     const auto chunk = [](std::string_view type, const std::string& data) {
         std::string whole;
         const auto number = [&whole](std::uint32_t value) {
@@ -88,16 +97,23 @@ std::string png(std::uint32_t width, std::uint32_t height, std::size_t past = 0)
     for (const std::uint32_t side : {width, height})
         for (int shift = 24; shift >= 0; shift -= 8) header += static_cast<char>(side >> shift & 0xFF);
     header += "\x08\x00\x00\x00\x00"s;
+    std::string file = "\x89PNG\r\n\x1A\n"s + chunk("IHDR", header);
+    for (const std::string& data : idats) file += chunk("IDAT", data);
+    return file + chunk("IEND", "");
+}
+
+/// The filtered rows of a grey picture.
+std::string greyRows(std::uint32_t width, std::uint32_t height) {
+    std::string rows;
+    for (std::uint32_t row = 0; row < height; ++row) rows += '\0' + std::string(width, '\x80');
+    return rows;
+}
+
+/// A PNG of grey pixels whose compressed rows run on for `past` zero bytes more.
+std::string png(std::uint32_t width, std::uint32_t height, std::size_t past = 0) {
     const bool isSmall = std::uint64_t{width} * height < (1 << 20);
-    std::string raw;
-    for (std::uint32_t row = 0; isSmall && row < height; ++row) raw += '\0' + std::string(width, '\x80');
-    raw += std::string(past, '\0');
-    std::string data(compressBound(raw.size()), '\0');
-    uLongf length = data.size();
-    compress2(reinterpret_cast<Bytef*>(data.data()), &length, reinterpret_cast<const Bytef*>(raw.data()),
-              raw.size(), Z_BEST_COMPRESSION);
-    data.resize(length);
-    return "\x89PNG\r\n\x1A\n"s + chunk("IHDR", header) + chunk("IDAT", data) + chunk("IEND", "");
+    return pngOf(width, height,
+                 {compressed((isSmall ? greyRows(width, height) : "") + std::string(past, '\0'))});
 }
 
 /// A start screen with one button, in a content tree that has traps in it and another tree beside it.
@@ -292,6 +308,44 @@ TEST_F(Refused, AHostilePictureCostsOneLineAndThePlayerGoesOn) {
     write("plain.png", png(64, 64));
     write("good.json", withPicture("plain.png"));
     EXPECT_EQ(load("good.json"), std::vector<std::string>{});
+}
+
+TEST_F(Refused, APngsDataMustEndWithItsRowsInAFileAsInAnSvg) {
+    const std::string rows = greyRows(8, 8);
+    const std::string whole = compressed(rows);
+    // The data ends with a check of four bytes.
+    const std::string unchecked = whole.substr(0, whole.size() - 4);
+    const std::string broken = "the picture is a broken PNG";
+    const std::string runsOn = "the picture's data runs on past its rows";
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases{
+        {{whole}, ""},
+        {{unchecked, whole.substr(unchecked.size())}, ""},
+        {{whole, ""}, ""},
+        {{compressed(rows + '\0')}, runsOn},
+        {{whole + "more"}, runsOn},
+        {{whole, "more"}, runsOn},
+        {{compressed(rows.substr(0, rows.size() - 9))}, broken},
+        {{whole.substr(0, whole.size() / 2)}, broken},
+        {{unchecked + "\0\0\0\0"s}, broken},
+        {{unchecked, "\0\0\0\0"s}, broken},
+    };
+    int files = 0;
+    for (const auto& [idats, reason] : cases) {
+        const std::string png = pngOf(8, 8, idats);
+        const std::string name = "rows" + std::to_string(++files);
+        write(name + ".png", png);
+        write(name + ".svg",
+              svg(R"(width="8" height="8")",
+                  "<image width='8' height='8' href='data:image/png;base64," + base64(png) + "'/>"));
+        for (const std::string& file : {name + ".png", name + ".svg"}) {
+            write("rows.json", withPicture(file));
+            if (reason.empty()) {
+                EXPECT_EQ(load("rows.json"), std::vector<std::string>{}) << file;
+            } else {
+                expectRefusal("rows.json", "root.children[1].picture: \"" + file + "\": " + reason);
+            }
+        }
+    }
 }
 
 TEST_F(Refused, AMovieMustBeAnOrdinaryFileInsideTheRoot) {
