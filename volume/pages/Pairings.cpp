@@ -42,6 +42,8 @@ Page twoSidesPage(const std::string& sentence, const std::vector<LinkItem>& top,
     Page page{.sentence = sentence, .intro = Page::Intro::Cued, .joinsPositions = true};
     addSide(page, top, "a", 450, -1);
     addSide(page, bottom, "b", 640, 1);
+    // Below and to the left of the first dot along the top, clear of the lines that run down from it.
+    page.add(pointingHand(page.positionOf(numbered("a", top.front().index)), {-80, 60}));
 
     Moves right;
     Moves turned;
