@@ -78,7 +78,7 @@ std::vector<Page> games() {
                        sumItem(7, "5", "🐿️"), sumItem(1, "6", "🐿️")}}}),
         cardPage({.sentence = "The crossed out ones were picked. How many are left?",
                   .figure = sheet({takingAway({8, "🍄"}, 2, line), takingAway({8, "🍓"}, 3, line),
-                                   takingAway({9, "🫐"}, 4, line), takingAway({9, "🌰"}, 6, line)},
+                                   takingAway({9, "🍎"}, 4, line), takingAway({9, "🌰"}, 6, line)},
                                   2, 12),
                   .cards = {.numbers = {2, 3, 3, 4, 5, 5, 6, 6, 8, 8, 9, 9}}}),
         cardPage(

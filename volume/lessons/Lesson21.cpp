@@ -97,7 +97,7 @@ std::vector<Page> games() {
                                   3),
                   .cards = cards}),
         matchingPage("Drag each sum under the picture that tells its story.",
-                     {pictureItem(0, "10 - 2", "🧤", tall), pictureItem(1, "10 - 5", "🧣", tall),
+                     {pictureItem(0, "10 - 2", "⛸️", tall), pictureItem(1, "10 - 5", "🧣", tall),
                       pictureItem(2, "10 - 9", "🎩", tall), pictureItem(3, "10 - 4", "🥾", tall),
                       pictureItem(4, "10 - 7", "🛷", tall), pictureItem(5, "10 - 1", "🧥", tall)},
                      {sumItem(0, "10 - 1"), sumItem(1, "10 - 2"), sumItem(2, "10 - 4"), sumItem(3, "10 - 5"),
