@@ -138,7 +138,7 @@ LinkList addLinkRows(Page& page, const LinkQuestion& question, Rect room) {
             // down, and steeper where the room's edge is near.
             constexpr double reach = 105;
             const Point dot = middles[0] + Point{0, plate.height / 2 + dotOverhang};
-            const double across = std::max(-90.0, room.x + 44 - dot.x);
+            const double across = std::max(-100.0, room.x + 44 - dot.x);
             page.add(pointingHand(dot, {across, std::sqrt(reach * reach - across * across)}));
         }
         top += plate.height + gap;

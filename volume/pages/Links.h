@@ -38,7 +38,7 @@ enum class Direction { Down, Across };
 
 /// How far the middle of an item's dot lies beyond its edge: a tap anywhere on the dot starts the line clear
 /// of the item.
-inline constexpr double dotOverhang = 8;
+inline constexpr double dotOverhang = 20;
 /// The player draws a link's line from where the child taps to where the child taps next, so `item` takes
 /// no taps itself: it gets a dot at each edge that faces a neighbour, "in" before it and "out" after it.
 Node anchored(const Node& item, Size size, Color color, Neighbours neighbours,
