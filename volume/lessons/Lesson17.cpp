@@ -46,7 +46,7 @@ Page stickers() {
 std::vector<Page> games() {
     const Arrangement block{.size = 68, .perRow = 4};
     const Arrangement bonded{.size = 52, .perRow = 4};
-    const Arrangement line{.size = 92, .perRow = 8};
+    constexpr double visitor = 84;
     const auto spots = [](int first, int second) {
         return adding({dots({first, colour::orange}, 4, 36), first},
                       {dots({second, colour::purple}, 4, 36), second});
@@ -104,11 +104,13 @@ std::vector<Page> games() {
              .alsoRight = {{4, 5, 9, 5, 4, 9, 4, 5, 9, 2, 6, 8, 6, 2, 8, 2, 6, 8, 3, 6, 9, 3, 6, 9, 6, 3, 9}},
              .lookAlikes = {{4, 5, 9, 4, 5, 9, 4, 5, 9, 2, 6, 8, 2, 6,
                              8, 6, 2, 8, 3, 6, 9, 3, 6, 9, 6, 3, 9}}}),
+        // Either kind may be counted first, and so no box lies beside one of them.
         cardPage({.sentence = "Count the flowers and their visitors. How many in all?",
-                  .figure = sheet(
-                      {addingInLine({3, "🌻"}, {5, "🐝"}, line), addingInLine({5, "🌷"}, {4, "🦋"}, line),
-                       addingInLine({7, "🌼"}, {2, "🐞"}, line), addingInLine({1, "🌹"}, {8, "🐜"}, line)},
-                      1),
+                  .figure = sheet({addingEitherWay({3, "🌻"}, {5, "🐝"}, visitor),
+                                   addingEitherWay({5, "🌷"}, {4, "🦋"}, visitor),
+                                   addingEitherWay({7, "🌼"}, {2, "🐞"}, visitor),
+                                   addingEitherWay({1, "🌹"}, {8, "🐜"}, visitor)},
+                                  2),
                   .cards = {.numbers = {1, 2, 3, 4, 5, 5, 7, 8, 8, 9, 9, 9}},
                   .alsoRight = {{5, 3, 8, 4, 5, 9, 2, 7, 9, 8, 1, 9}},
                   .lookAlikes = {{3, 5, 8, 7, 2, 9, 5, 4, 9, 1, 8, 9}}}),

@@ -66,6 +66,12 @@ Figure addingInLine(const Things& first, const Things& second, Arrangement arran
     return row({left, symbol("+"), right, symbol("="), blank(first.count + second.count)}, 6);
 }
 
+Figure addingEitherWay(const Things& first, const Things& second, double size) {
+    return column(
+        {penPerKind(first, second, size), numberSentence(asked(first.count) + " + " + asked(second.count) +
+                                                         " = " + asked(first.count + second.count))});
+}
+
 Figure bothWays(int first, int second, bool askTotal) {
     const std::string total = " = " + (askTotal ? asked(first + second) : std::to_string(first + second));
     return column({numberSentence(asked(first) + " + " + asked(second) + total),

@@ -21,6 +21,9 @@ struct Counted {
 Figure adding(const Counted& first, const Counted& second);
 /// The same on one line, each box beside its group.
 Figure addingInLine(const Things& first, const Things& second, Arrangement arrangement = {});
+/// Two kinds in pens side by side, above "[3] + [5] = [8]": no box lies beside either kind, so that the sum
+/// may take them in either order.
+Figure addingEitherWay(const Things& first, const Things& second, double size);
 /// "[2] + [6] = 8" above "[6] + [2] = 8". With `askTotal` the total is a blank too.
 Figure bothWays(int first, int second, bool askTotal = false);
 
