@@ -82,14 +82,6 @@ Figure takingAway(const Things& all, int gone, Arrangement arrangement) {
     return column({penned(group(all, arrangement, gone)), takeAwaySentence(all.count, gone)});
 }
 
-Figure takingEitherAway(const Things& first, const Things& second, Arrangement line) {
-    const int all = first.count + second.count;
-    return column({penned(row({group(first, line, first.count), group(second, line)}, 4)),
-                   takeAwaySentence(all, first.count),
-                   penned(row({group(first, line), group(second, line, second.count)}, 4)),
-                   takeAwaySentence(all, second.count)});
-}
-
 Figure penPerKind(const Things& first, const Things& second, double size) {
     const auto inTwoRows = [&](const Things& things) {
         return group(things, {.size = size, .perRow = (things.count + 1) / 2});
@@ -99,12 +91,9 @@ Figure penPerKind(const Things& first, const Things& second, double size) {
 }
 
 Figure takingEachAway(const Things& first, const Things& second, double size) {
-    const auto without = [&](const Things& gone) {
-        return row(
-            {crossedOut(emoji(gone.glyph, size)), takeAwaySentence(first.count + second.count, gone.count)},
-            16);
-    };
-    return column({penPerKind(first, second, size), without(first), without(second)});
+    const int all = first.count + second.count;
+    return column({penPerKind(first, second, size), takeAwaySentence(all, first.count),
+                   takeAwaySentence(all, second.count)});
 }
 
 Figure sumPicture(const std::string& terms, const std::string& glyph, const std::string& added,
