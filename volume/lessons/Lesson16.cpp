@@ -107,7 +107,7 @@ std::vector<Page> games() {
 
 std::vector<Page> practice() {
     return {pageHost(), beadStringsPage("Take the pen, tap a colour, and make 8 with two colours."),
-            columnsOfNinePage("Count the blue dots and the orange dots that make 9.")};
+            columnsOfNinePage("Make 9 in eight ways. Turn each pair round too.")};
 }
 
 }  // namespace
