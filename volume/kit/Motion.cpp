@@ -31,4 +31,14 @@ Node wandering(const Node& thing, double distance, int period) {
     return swinging(thing, &Key::x, 0, distance, period);
 }
 
+Node nudging(const Node& thing, Point reach, int period) {
+    // Out and back in eight smooth steps.
+    std::vector<Key> keys;
+    for (int step = 0; step <= 8; ++step) {
+        const double share = (1 - std::cos(std::numbers::pi * step / 4)) / 2;
+        keys.push_back({.frame = 1 + (period - 1) * step / 8, .x = reach.x * share, .y = reach.y * share});
+    }
+    return clip({thing.at({}).keyed(keys)}).lasting(period).at(thing.position());
+}
+
 }  // namespace volume

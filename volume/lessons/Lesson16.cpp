@@ -58,6 +58,10 @@ std::vector<Page> games() {
     const auto pair = [&](const Things& first, const Things& second) {
         return column({mixedGroup({first, second}, block), bothWays(first.count, second.count)}, 24);
     };
+    // Nine things that nothing parts, and boxes for one way of making 9 with them.
+    const auto nine = [&](const std::string& glyph, int first) {
+        return column({group({9, glyph}, block), bothWays(first, 9 - first)}, 24);
+    };
     const Figure halves = column({mixedGroup({{4, "🐢"}, {4, "🐬"}}, block),
                                   padded(numberSentence("[4] + [4] = 8"), bothWays(4, 4).size)},
                                  24);
@@ -79,12 +83,14 @@ std::vector<Page> games() {
                   .alsoRight = {{6, 2, 2, 6, 3, 5, 5, 3, 7, 1, 1, 7, 4, 4}},
                   .lookAlikes = {{2, 6, 2, 6, 3, 5, 5, 3, 1, 7, 7, 1, 4, 4},
                                  {3, 5, 5, 3, 2, 6, 6, 2, 1, 7, 7, 1, 4, 4}}}),
-        cardPage({.sentence = "Now make 9. Write each pair both ways round.",
-                  .figure = sheet({pair({1, "🦈"}, {8, "🐟"}), pair({2, "🦑"}, {7, "🐡"}),
-                                   pair({3, "🦞"}, {6, "🐠"}), pair({4, "⭐"}, {5, "🐙"})},
-                                  4, 12),
+        // Any four pairs that make 9 are right, so no picture parts the nine. A card leaves the tray once it
+        // has been laid twice, and so no pair can be laid in two panels.
+        cardPage({.sentence = "Find four different ways to make 9, each both ways round.",
+                  .figure = sheet({nine("🐟", 1), nine("🐡", 2), nine("🐠", 3), nine("🐙", 4)}, 4, 12),
                   .cards = {.numbers = upTo(1, 9)},
-                  .alsoRight = {{8, 1, 1, 8, 2, 7, 7, 2, 6, 3, 3, 6, 5, 4, 4, 5}},
+                  .alsoRight = {{8, 1, 1, 8, 2, 7, 7, 2, 6, 3, 3, 6, 5, 4, 4, 5},
+                                {3, 6, 6, 3, 5, 4, 4, 5, 7, 2, 2, 7, 1, 8, 8, 1}},
+                  // A pair that is not turned round.
                   .lookAlikes = {{1, 8, 1, 8, 2, 7, 7, 2, 3, 6, 6, 3, 4, 5, 5, 4}}}),
         linkPage({.sentence = "Join each group of octopuses to the fish that make 9 with it.",
                   .rows = {{pictureItem(0, "1", "🐙", small), pictureItem(2, "2", "🐙", small),
@@ -101,7 +107,7 @@ std::vector<Page> games() {
 
 std::vector<Page> practice() {
     return {pageHost(), beadStringsPage("Take the pen, tap a colour, and make 8 with two colours."),
-            columnsOfNinePage("Count the blue dots and the orange dots that make 9.")};
+            columnsOfNinePage("Make 9 in eight ways. Turn each pair round too.")};
 }
 
 }  // namespace

@@ -45,8 +45,8 @@ Page stickers() {
 
 std::vector<Page> games() {
     const Arrangement block{.size = 68, .perRow = 4};
-    const Arrangement tall{.size = 62, .perRow = 2};
-    const Arrangement line{.size = 92, .perRow = 8};
+    const Arrangement bonded{.size = 52, .perRow = 4};
+    constexpr double visitor = 84;
     const auto spots = [](int first, int second) {
         return adding({dots({first, colour::orange}, 4, 36), first},
                       {dots({second, colour::purple}, 4, 36), second});
@@ -58,10 +58,11 @@ std::vector<Page> games() {
     const auto turned = [&](const Things& first, const Things& second) {
         return column({penPerKind(first, second, 56), bothWays(first.count, second.count)});
     };
+    // The parts and the whole in a bond, and then the sum each way round: no two rows ask the same.
     const auto thrice = [&](const Things& first, const Things& second) {
-        return column(
-            {adding(first, second, tall), penned(bothWays(first.count, second.count, true), colour::purple)},
-            30);
+        return column({parting(first, second, bonded),
+                       penned(bothWays(first.count, second.count, true), colour::purple)},
+                      12);
     };
     return {
         cardPage(
@@ -93,18 +94,23 @@ std::vector<Page> games() {
                                   2),
                   .cards = {.numbers = {3, 3, 4, 4, 4, 5, 5, 6, 8, 8, 9, 9}}}),
         cardPage(
-            {.sentence = "Add the groups. Then write the sum both ways round.",
+            {.sentence = "Show the parts and the whole, then the sum both ways round.",
              .figure = sheet(
                  {thrice({4, "🐝"}, {5, "🌸"}), thrice({2, "🐦"}, {6, "🐛"}), thrice({3, "🐹"}, {6, "🥕"})}, 3),
-             .cards = {.numbers = upTo(1, 10)},
+             // A bond gives its whole first, and the player numbers the two parts before it.
+             .cards = {.numbers = upTo(1, 10),
+                       .areaOrder = {2,  0,  1,  3,  4,  5,  6,  7,  8,  11, 9,  10, 12, 13,
+                                     14, 15, 16, 17, 20, 18, 19, 21, 22, 23, 24, 25, 26}},
              .alsoRight = {{4, 5, 9, 5, 4, 9, 4, 5, 9, 2, 6, 8, 6, 2, 8, 2, 6, 8, 3, 6, 9, 3, 6, 9, 6, 3, 9}},
              .lookAlikes = {{4, 5, 9, 4, 5, 9, 4, 5, 9, 2, 6, 8, 2, 6,
                              8, 6, 2, 8, 3, 6, 9, 3, 6, 9, 6, 3, 9}}}),
+        // Either kind may be counted first, and so no box lies beside one of them.
         cardPage({.sentence = "Count the flowers and their visitors. How many in all?",
-                  .figure = sheet(
-                      {addingInLine({3, "🌻"}, {5, "🐝"}, line), addingInLine({5, "🌷"}, {4, "🦋"}, line),
-                       addingInLine({7, "🌼"}, {2, "🐞"}, line), addingInLine({1, "🌹"}, {8, "🐜"}, line)},
-                      1),
+                  .figure = sheet({addingEitherWay({3, "🌻"}, {5, "🐝"}, visitor),
+                                   addingEitherWay({5, "🌷"}, {4, "🦋"}, visitor),
+                                   addingEitherWay({7, "🌼"}, {2, "🐞"}, visitor),
+                                   addingEitherWay({1, "🌹"}, {8, "🐜"}, visitor)},
+                                  2),
                   .cards = {.numbers = {1, 2, 3, 4, 5, 5, 7, 8, 8, 9, 9, 9}},
                   .alsoRight = {{5, 3, 8, 4, 5, 9, 2, 7, 9, 8, 1, 9}},
                   .lookAlikes = {{3, 5, 8, 7, 2, 9, 5, 4, 9, 1, 8, 9}}}),

@@ -50,7 +50,6 @@ std::vector<Page> games() {
     const Arrangement line{.size = 84, .perRow = 9};
     const Arrangement block{.size = 72, .perRow = 3};
     const Arrangement small{.size = 72};
-    const Arrangement blocks{.size = 72, .perRow = 3};
     const auto withBond = [](const Things& first, const Things& second) {
         return column({takingEachAway(first, second, 80),
                        bond(blank(first.count + second.count), blank(first.count), blank(second.count))},
@@ -61,14 +60,14 @@ std::vector<Page> games() {
         for (const int index : upTo(0, 5)) threeGroups.areaNames.push_back(numbered(prefix, index));
     }
     return {
-        cardPage({.sentence = "Take away one kind, then the other. Use every card.",
-                  .figure = sheet({takingEitherAway({2, "🍄"}, {6, "🌰"}, blocks),
-                                   takingEitherAway({3, "🍁"}, {5, "🍀"}, blocks),
-                                   takingEitherAway({5, "🍎"}, {4, "🍐"}, blocks)},
-                                  3),
-                  .cards = threeGroups,
-                  .alsoRight = {{8, 6, 2, 8, 2, 6, 8, 3, 5, 8, 5, 3, 9, 4, 5, 9, 5, 4}},
-                  .lookAlikes = {{8, 2, 6, 8, 2, 6, 8, 3, 5, 8, 5, 3, 9, 5, 4, 9, 4, 5}}}),
+        cardPage(
+            {.sentence = "Take away one kind, then the other. Use every card.",
+             .figure = sheet({takingEachAway({2, "🍄"}, {6, "🌰"}, 72), takingEachAway({3, "🍁"}, {5, "🍀"}, 72),
+                              takingEachAway({5, "🍎"}, {4, "🍐"}, 72)},
+                             3),
+             .cards = threeGroups,
+             .alsoRight = {{8, 6, 2, 8, 2, 6, 8, 3, 5, 8, 5, 3, 9, 4, 5, 9, 5, 4}},
+             .lookAlikes = {{8, 2, 6, 8, 2, 6, 8, 3, 5, 8, 5, 3, 9, 5, 4, 9, 4, 5}}}),
         linkPage(
             {.sentence = "How many nuts are left? Join each heap to its squirrel.",
              .rows = {{pictureItem(0, "8 - 2", "🌰", block), pictureItem(2, "9 - 5", "🥜", block),
@@ -78,7 +77,7 @@ std::vector<Page> games() {
                        sumItem(7, "5", "🐿️"), sumItem(1, "6", "🐿️")}}}),
         cardPage({.sentence = "The crossed out ones were picked. How many are left?",
                   .figure = sheet({takingAway({8, "🍄"}, 2, line), takingAway({8, "🍓"}, 3, line),
-                                   takingAway({9, "🫐"}, 4, line), takingAway({9, "🌰"}, 6, line)},
+                                   takingAway({9, "🍎"}, 4, line), takingAway({9, "🌰"}, 6, line)},
                                   2, 12),
                   .cards = {.numbers = {2, 3, 3, 4, 5, 5, 6, 6, 8, 8, 9, 9}}}),
         cardPage(

@@ -46,7 +46,7 @@ std::vector<Page> games() {
     const Cards cards{.numbers = upTo(1, 10)};
     const Arrangement tiny{.size = 48, .perRow = 3};
     const Arrangement block{.size = 68, .perRow = 4};
-    const Arrangement line{.size = 92, .perRow = 9};
+    constexpr double pair = 84;
     const auto missing = [](int present) {
         return column({tenFrame({{present, colour::blue}}, 46),
                        numberSentence(std::to_string(present) + numbered(" + [", 10 - present) + "] = 10")},
@@ -66,15 +66,16 @@ std::vector<Page> games() {
                               adding({3, "🌍"}, {7, "🌟"}, block), adding({4, "🤖"}, {3, "🛰️"}, block)},
                              2),
              .cards = cards}),
-        cardPage(
-            {.sentence = "Count both kinds in every row. How many in all?",
-             .figure = sheet(
-                 {addingInLine({7, "⭐"}, {3, "🌙"}, line), addingInLine({8, "👽"}, {2, "🛸"}, line),
-                  addingInLine({5, "🤖"}, {5, "🚀"}, line), addingInLine({9, "🌍"}, {1, "☀️"}, line)},
-                 1),
-             .cards = cards,
-             .alsoRight = {{3, 7, 10, 2, 8, 10, 5, 5, 10, 1, 9, 10}},
-             .lookAlikes = {{8, 2, 10, 7, 3, 10, 5, 5, 10, 9, 1, 10}}}),
+        // Either kind may be counted first, and so no box lies beside one of them.
+        cardPage({.sentence = "Count both kinds in every picture. How many in all?",
+                  .figure = sheet({addingEitherWay({7, "⭐"}, {3, "🌙"}, pair),
+                                   addingEitherWay({8, "👽"}, {2, "🛸"}, pair),
+                                   addingEitherWay({5, "🤖"}, {5, "🚀"}, pair),
+                                   addingEitherWay({9, "🌍"}, {1, "☀️"}, pair)},
+                                  2),
+                  .cards = cards,
+                  .alsoRight = {{3, 7, 10, 2, 8, 10, 5, 5, 10, 1, 9, 10}},
+                  .lookAlikes = {{8, 2, 10, 7, 3, 10, 5, 5, 10, 9, 1, 10}}}),
         cardPage({.sentence = "Lay pairs of cards that make 10, and count the stars.",
                   .figure = showingPairs({2, 3, 4, 5}, 10, "mfc", "⭐", 2),
                   .cards = {.numbers = {2, 3, 4, 5, 5, 6, 7, 8}},

@@ -97,7 +97,7 @@ std::vector<Page> games() {
                                   3),
                   .cards = cards}),
         matchingPage("Drag each sum under the picture that tells its story.",
-                     {pictureItem(0, "10 - 2", "🧤", tall), pictureItem(1, "10 - 5", "🧣", tall),
+                     {pictureItem(0, "10 - 2", "⛸️", tall), pictureItem(1, "10 - 5", "🧣", tall),
                       pictureItem(2, "10 - 9", "🎩", tall), pictureItem(3, "10 - 4", "🥾", tall),
                       pictureItem(4, "10 - 7", "🛷", tall), pictureItem(5, "10 - 1", "🧥", tall)},
                      {sumItem(0, "10 - 1"), sumItem(1, "10 - 2"), sumItem(2, "10 - 4"), sumItem(3, "10 - 5"),
@@ -109,14 +109,14 @@ std::vector<Page> games() {
                   .cards = {.numbers = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 5, 7, 2, 1, 4, 3},
                             .withheld = {15},
                             .room = doubleTray}}),
-        linkPage({.sentence = "How many buttons are left? Join them to their snowman.",
+        // The numbers stand alone: a snowman would show buttons of its own.
+        linkPage({.sentence = "How many buttons are left? Join each to its number.",
                   .rows = {{pictureItem(0, "10 - 4", "⚫", narrow), pictureItem(1, "10 - 1", "⚫", narrow),
                             pictureItem(2, "10 - 3", "⚫", narrow), pictureItem(3, "10 - 8", "⚫", narrow),
                             pictureItem(4, "10 - 7", "⚫", narrow), pictureItem(5, "10 - 5", "⚫", narrow),
                             pictureItem(6, "10 - 6", "⚫", narrow), pictureItem(7, "10 - 2", "⚫", narrow)},
-                           {sumItem(8, "2", "⛄"), sumItem(9, "3", "⛄"), sumItem(10, "4", "⛄"),
-                            sumItem(11, "5", "⛄"), sumItem(12, "6", "⛄"), sumItem(13, "7", "⛄"),
-                            sumItem(14, "8", "⛄"), sumItem(15, "9", "⛄")}}}),
+                           {sumItem(8, "2"), sumItem(9, "3"), sumItem(10, "4"), sumItem(11, "5"),
+                            sumItem(12, "6"), sumItem(13, "7"), sumItem(14, "8"), sumItem(15, "9")}}}),
     };
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "pages/Crayons.h"
+#include "pages/Links.h"
 
 namespace volume {
 namespace {
@@ -61,14 +62,17 @@ Node numberedPoint(int number) {
         .as(Node::Role::Point);
 }
 
-/// Shows nothing on its first frame, where the player stops it. At its largest it stays clear of the
+/// A glow about the first point, and a hand from `hand` that points at it. Shows nothing on its first frame,
+/// where the player stops it once the point is tapped. At its largest the glow stays clear of the
 /// neighbouring points.
-Node pulsingHint() {
+Node pulsingHint(Point hand) {
     constexpr int period = 30;
     const Node glow =
         disc(96, {.fill = colour::yellow})
             .keyed({{.frame = 2, .scale = 0.7, .alpha = 1}, {.frame = period, .scale = 1, .alpha = 0.3}});
-    return clip({glow.during(2, period)}).lasting(period).untouchable();
+    return clip({glow.during(2, period), pointingHand({}, hand).during(2, period)})
+        .lasting(period)
+        .untouchable();
 }
 
 Node paintPot(Color color) {
@@ -119,7 +123,8 @@ DotPicture dottedRocket() {
     return {symmetrical(upperHalf, {1, -1}),
             clip({fittings, emoji("🐱", 140).at({370, 0}), emoji("🐭", 140).at({100, 0}),
                   emoji("🪐", 130).at({760, -260}), emoji("⭐", 70).at({330, 290}),
-                  emoji("⭐", 50).at({720, 250}), emoji("⭐", 60).at({120, -290})})};
+                  emoji("⭐", 50).at({720, 250}), emoji("⭐", 60).at({120, -290})}),
+            {110, 0}};
 }
 
 DotPicture dottedBat() {
@@ -144,7 +149,8 @@ DotPicture dottedBat() {
                 {.fill = lighter(colour::grey, 0.3), .stroke = colour::ink, .width = 4});
     return {symmetrical(rightHalf, {-1, 1}),
             clip({head, side, side.mirrored(), emoji("🌙", 110).at({-820, -290}),
-                  emoji("⭐", 60).at({760, 260}), emoji("⭐", 50).at({-660, 280})})};
+                  emoji("⭐", 60).at({760, 260}), emoji("⭐", 50).at({-660, 280})}),
+            {70, 90}};
 }
 
 Page dotToDotPage(const std::string& sentence, const DotPicture& picture, const std::vector<Color>& paints) {
@@ -153,7 +159,7 @@ Page dotToDotPage(const std::string& sentence, const DotPicture& picture, const 
     const Point middle = layout::work.centre();
     const auto points = pointsAlong(picture.corners);
     page.add(picture.details.at(middle));
-    page.add(pulsingHint().named("mcLight").at(middle + points.front()));
+    page.add(pulsingHint(picture.hand).named("mcLight").at(middle + points.front()));
 
     Moves joining = addGateCrayon(page);
     int number = 0;

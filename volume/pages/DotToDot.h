@@ -14,6 +14,7 @@ struct DotPicture {
     /// are spread between them.
     std::vector<Point> corners;
     Node details;  ///< What is drawn from the start, among it what joins the last point to the first.
+    Point hand;    ///< Where a hand stands that points at the first point, from that point.
 };
 
 DotPicture dottedRocket();

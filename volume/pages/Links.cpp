@@ -1,8 +1,12 @@
 #include "pages/Links.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
 #include <sstream>
 
+#include "kit/Motion.h"
 #include "pages/Crayons.h"
 #include "pages/Sums.h"
 
@@ -36,10 +40,8 @@ int valueOf(const LinkQuestion& question, int index) {
 
 Node anchored(const Node& item, Size size, Color color, Neighbours neighbours, Direction direction) {
     constexpr double dotSize = 64;
-    // A tap anywhere on a dot starts the line clear of the item.
-    constexpr double overhang = 8;
-    const Point edge = direction == Direction::Down ? Point{0, size.height / 2 + overhang}
-                                                    : Point{size.width / 2 + overhang, 0};
+    const Point edge = direction == Direction::Down ? Point{0, size.height / 2 + dotOverhang}
+                                                    : Point{size.width / 2 + dotOverhang, 0};
     const auto dot = [&](const std::string& name, Point place) {
         return clip({disc(dotSize, {.fill = colour::white, .stroke = color, .width = 8}),
                      disc(26, solid(color))})
@@ -51,6 +53,18 @@ Node anchored(const Node& item, Size size, Color color, Neighbours neighbours, D
     if (neighbours.before) parts.push_back(dot("in", {-edge.x, -edge.y}));
     if (neighbours.after) parts.push_back(dot("out", edge));
     return clip(parts);
+}
+
+Node pointingHand(Point target, Point from) {
+    constexpr double nudge = 20;
+    const double degrees = std::atan2(-from.y, -from.x) * 180 / std::numbers::pi;
+    // The hand that points nearest that way, so that it is turned by no more than an eighth.
+    const auto quarter = static_cast<int>(std::lround(degrees / 90));
+    const std::array<const char*, 4> hands{"👉", "👇", "👈", "👆"};
+    const Node hand = emoji(hands.at((quarter + 4) % 4), 88).turned(degrees - 90.0 * quarter);
+    const double length = std::hypot(from.x, from.y);
+    return nudging(hand.at(target + from), {-from.x * nudge / length, -from.y * nudge / length})
+        .untouchable();
 }
 
 LinkItem sumItem(int index, const std::string& terms, const std::string& bearer, double bearerSize) {
@@ -118,6 +132,14 @@ LinkList addLinkRows(Page& page, const LinkQuestion& question, Rect room) {
                               {.before = k > 0, .after = k + 1 < rows.size()})
                          .named(numbered(question.prefix, rows[k][n].index))
                          .at(middles[n]));
+        }
+        if (k == 0) {
+            // Below and to the left of the first "out" dot, clear of its plate and of the lines that run
+            // down, and steeper where the room's edge is near.
+            constexpr double reach = 105;
+            const Point dot = middles[0] + Point{0, plate.height / 2 + dotOverhang};
+            const double across = std::max(-100.0, room.x + 44 - dot.x);
+            page.add(pointingHand(dot, {across, std::sqrt(reach * reach - across * across)}));
         }
         top += plate.height + gap;
         if (k == 0) continue;

@@ -36,10 +36,16 @@ struct Neighbours {
 /// Down: the item before is above, the one after below. Across: before is to the left, after to the right.
 enum class Direction { Down, Across };
 
+/// How far the middle of an item's dot lies beyond its edge: a tap anywhere on the dot starts the line clear
+/// of the item.
+inline constexpr double dotOverhang = 20;
 /// The player draws a link's line from where the child taps to where the child taps next, so `item` takes
 /// no taps itself: it gets a dot at each edge that faces a neighbour, "in" before it and "out" after it.
 Node anchored(const Node& item, Size size, Color color, Neighbours neighbours,
               Direction direction = Direction::Down);
+/// A hand that shows where the first line starts, at `target`: a child who taps a picture beside a dot draws
+/// nothing. It stands at `target + from`, turned towards it, and nudges it.
+Node pointingHand(Point target, Point from);
 
 struct LinkQuestion {
     std::string sentence;
@@ -53,7 +59,7 @@ struct LinkQuestion {
 using LinkList = std::vector<std::pair<int, int>>;
 
 /// Spreads the rows over `room`, each item on a plate, and gives the links that solve them, each from the
-/// item in the upper row.
+/// item in the upper row. A hand points at the first item's dot.
 LinkList addLinkRows(Page& page, const LinkQuestion& question, Rect room = layout::work);
 /// Taps the "out" dot of each link's first item, and the "in" dot of its second.
 Moves linking(const LinkList& links, const std::string& prefix = "btn");

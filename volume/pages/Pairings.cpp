@@ -42,6 +42,8 @@ Page twoSidesPage(const std::string& sentence, const std::vector<LinkItem>& top,
     Page page{.sentence = sentence, .intro = Page::Intro::Cued, .joinsPositions = true};
     addSide(page, top, "a", 450, -1);
     addSide(page, bottom, "b", 640, 1);
+    // Below and to the left of the first dot along the top, clear of the lines that run down from it.
+    page.add(pointingHand(page.positionOf(numbered("a", top.front().index)), {-80, 60}));
 
     Moves right;
     Moves turned;
@@ -147,9 +149,12 @@ Page columnsOfNinePage(const std::string& sentence) {
     std::array<std::vector<Figure>, 2> cards;
     Moves rising;
     Moves falling;
+    Moves bothWays;
     Moves repeating;
     for (int k = 1; k <= count; ++k) {
-        const Figure nine = mixedGroup({{k, "🔵"}, {9 - k, "🟠"}}, {.size = 48, .perRow = 3});
+        // Any eight columns that make 9 without a number twice in a row are right, so nothing colours the
+        // nine to part them.
+        const Figure nine = group({9, "🟣"}, {.size = 48, .perRow = 3});
         bonds.push_back(column({nine, place(numbered("d", k), colour::blue), label("+", 48),
                                 place(numbered("c", k), colour::orange)},
                                6));
@@ -163,11 +168,16 @@ Page columnsOfNinePage(const std::string& sentence) {
         const int partner = 2 * count + 1 - k;
         rising = rising + lay(k, partner, k);
         falling = falling + lay(k, partner, count + 1 - k);
+        // 1 + 8 and then 8 + 1, 2 + 7 and then 7 + 2, and so on.
+        const int pair = std::min(k, 9 - k);
+        bothWays = bothWays + lay(k, partner, 2 * pair - (k == pair ? 1 : 0));
         repeating = repeating + (k == 1 ? lay(partner, k, k) : lay(k, partner, k));
     }
     page.place(column({sheet(bonds, count, 18), inTray(column({row(cards[0], 20), row(cards[1], 20)}))}, 20));
     page.cheers(rising);
     page.cheers(falling);
+    page.cheers(bothWays);
+    // 8 + 1 in the first column as well as in the last.
     page.fails(repeating);
     return page;
 }

@@ -20,7 +20,8 @@ Page looseCardsPage(const std::string& sentence, const Figure& figure, const std
 Page divingPage(const std::string& sentence, const std::vector<std::string>& sums,
                 const std::vector<int>& answers);
 
-/// As the second page of a page host: the cards 1 to 8 twice, for eight columns that each make 9.
+/// As the second page of a page host: the cards 1 to 8 twice, for eight columns that each make 9 with no
+/// number twice along the top or along the bottom.
 Page columnsOfNinePage(const std::string& sentence);
 /// Shows those two pages in turn.
 Page pageHost();

@@ -75,6 +75,12 @@ Figure addingInLine(const Things& first, const Things& second, Arrangement arran
     return row({left, symbol("+"), right, symbol("="), blank(first.count + second.count)}, 6);
 }
 
+Figure addingEitherWay(const Things& first, const Things& second, double size) {
+    return column(
+        {penPerKind(first, second, size), numberSentence(asked(first.count) + " + " + asked(second.count) +
+                                                         " = " + asked(first.count + second.count))});
+}
+
 Figure bothWays(int first, int second, bool askTotal) {
     const std::string total = " = " + (askTotal ? asked(first + second) : std::to_string(first + second));
     return column({numberSentence(asked(first) + " + " + asked(second) + total),
@@ -83,14 +89,6 @@ Figure bothWays(int first, int second, bool askTotal) {
 
 Figure takingAway(const Things& all, int gone, Arrangement arrangement) {
     return column({penned(group(all, arrangement, gone)), takeAwaySentence(all.count, gone)});
-}
-
-Figure takingEitherAway(const Things& first, const Things& second, Arrangement line) {
-    const int all = first.count + second.count;
-    return column({penned(row({group(first, line, first.count), group(second, line)}, 4)),
-                   takeAwaySentence(all, first.count),
-                   penned(row({group(first, line), group(second, line, second.count)}, 4)),
-                   takeAwaySentence(all, second.count)});
 }
 
 Figure penPerKind(const Things& first, const Things& second, double size) {
@@ -102,12 +100,9 @@ Figure penPerKind(const Things& first, const Things& second, double size) {
 }
 
 Figure takingEachAway(const Things& first, const Things& second, double size) {
-    const auto without = [&](const Things& gone) {
-        return row(
-            {crossedOut(emoji(gone.glyph, size)), takeAwaySentence(first.count + second.count, gone.count)},
-            16);
-    };
-    return column({penPerKind(first, second, size), without(first), without(second)});
+    const int all = first.count + second.count;
+    return column({penPerKind(first, second, size), takeAwaySentence(all, first.count),
+                   takeAwaySentence(all, second.count)});
 }
 
 Figure sumPicture(const std::string& terms, const std::string& glyph, const std::string& added,

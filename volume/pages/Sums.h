@@ -21,19 +21,19 @@ struct Counted {
 Figure adding(const Counted& first, const Counted& second);
 /// The same on one line, each box beside its group.
 Figure addingInLine(const Things& first, const Things& second, Arrangement arrangement = {});
+/// Two kinds in pens side by side, above "[3] + [5] = [8]": no box lies beside either kind, so that the sum
+/// may take them in either order.
+Figure addingEitherWay(const Things& first, const Things& second, double size);
 /// "[2] + [6] = 8" above "[6] + [2] = 8". With `askTotal` the total is a blank too.
 Figure bothWays(int first, int second, bool askTotal = false);
 
 /// A group with `gone` crossed out, above "[5] - [2] = [3]".
 Figure takingAway(const Things& all, int gone, Arrangement arrangement = {});
 
-/// Two kinds of things, twice: with the first kind crossed out, then with the second.
-Figure takingEitherAway(const Things& first, const Things& second,
-                        Arrangement arrangement = {.size = 52, .perRow = 10});
-
 /// Two kinds of things side by side, each in its own pen and in two rows at most, so that they stay large.
 Figure penPerKind(const Things& first, const Things& second, double size);
-/// The same, above a take-away of each kind that shows which kind goes.
+/// The same, above a take-away of each kind. Nothing marks which kind each of them takes away, so that they
+/// may come in either order.
 Figure takingEachAway(const Things& first, const Things& second, double size);
 
 /// What `terms` begins with, such as "3 + 4" or "7 - [2]", in things: `glyph` with `added`, or some crossed

@@ -9,17 +9,18 @@
 namespace volume {
 namespace {
 
+constexpr Size padSize{290, 180};
+
 /// A pad joined to the step before it on its left, and to the step after it on its right.
 Node lilyPad(const Figure& face, Neighbours neighbours) {
-    const Size size{290, 180};
     const Node pad =
-        Figure(Svg(size)
+        Figure(Svg(padSize)
                    .ellipse({}, {280, 170},
                             {.fill = lighter(colour::green, 0.5), .stroke = colour::green, .width = 8})
                    .picture())
             .add(face)
             .asClip();
-    return anchored(pad, size, colour::green, neighbours, Direction::Across);
+    return anchored(pad, padSize, colour::green, neighbours, Direction::Across);
 }
 
 Node track(Point from, Point to) {
@@ -43,6 +44,8 @@ Page lilyPadsPage(const std::string& sentence, int total, const std::vector<std:
     const auto middles = cells(layout::work, 4, 1);
     page.place(box({layout::work.width, layout::work.height}, {.fill = lighter(colour::blue, 0.7)}, 30));
     page.add(lilyPad(emoji("🐸", 150), {.after = true}).named("btn0").at(middles[0]));
+    // Above the frog's dot, clear of the lines that run to the right.
+    page.add(pointingHand(middles[0] + Point{padSize.width / 2 + dotOverhang, 0}, {0, -105}));
     page.add(lilyPad(emoji("🪰", 120), {.before = true}).named("btn3").at(middles[3]));
 
     int wrongPad = 4;
@@ -85,6 +88,8 @@ Page railwayPage(const std::string& sentence, const std::vector<std::string>& st
         page.add(house.named(numbered("btn", index)).as(Node::Role::Touchable).at(places.at(index)));
         moves.push_back(tap(numbered("btn", index)));
     }
+    // Below the first station, where no track runs.
+    page.add(pointingHand(places.front() + Point{0, 48}, {0, 100}));
     page.cheers(moves);
     page.fails(Moves(moves.begin() + 1, moves.end()));
     std::swap(moves[4], moves[5]);
