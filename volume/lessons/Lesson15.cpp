@@ -11,16 +11,8 @@ namespace {
 Page scene() {
     Page page = jumpingSumScene("Tap the fish to make them dance. How many fish are there?", {4, "🐠"},
                                 {3, "🐡"}, {3, "🫧"});
-    // A child who hears "tap the fish" taps the fish in the water, and they dance as for the fish button: it
-    // reaches over them unseen.
-    const Rect fish{230, 630, 1470, 180};
-    for (Node& button : page.root.children) {
-        if (button.name == "a1")
-            button = button.with(box({fish.width, fish.height}, {.fill = colour::white})
-                                     .faded(0)
-                                     .at(fish.centre() - button.position()));
-    }
-    page.plays({tap(fish.centre())});
+    // A child who hears "tap the fish" taps the fish in the water.
+    page.plays({tap(page.positionOf("b1"))});
     return page;
 }
 
