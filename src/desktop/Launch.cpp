@@ -1,6 +1,7 @@
 #include "desktop/Launch.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <unistd.h>
 
@@ -8,8 +9,6 @@
 #include <string>
 
 #include "desktop/DecoderProtocol.h"
-
-extern char** environ;
 
 namespace desktop {
 namespace {
@@ -32,12 +31,28 @@ pid_t launchDecoder(const std::filesystem::path& program, int socket, int memory
     posix_spawn_file_actions_adddup2(&actions, handedSocket, decoding::playerSocket);
     posix_spawn_file_actions_adddup2(&actions, handedMemory, decoding::pixelMemory);
     posix_spawn_file_actions_addclosefrom_np(&actions, decoding::pixelMemory + 1);
+
+    // A session of its own has no terminal, and so can neither read the keys nor type for the user. The
+    // signals are as if freshly started, whatever the player's thread blocks or ignores.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes,
+                             POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    sigset_t signals;
+    sigemptyset(&signals);
+    posix_spawnattr_setsigmask(&attributes, &signals);
+    sigfillset(&signals);
+    posix_spawnattr_setsigdefault(&attributes, &signals);
+
     std::string path = program.string();
     char* arguments[] = {path.data(), nullptr};
+    // Nothing of the user's settings reaches the libraries, which read them at their own risk.
+    char* variables[] = {nullptr};
     pid_t pid = -1;
     const int failure = handedSocket < 0 || handedMemory < 0
                             ? errno
-                            : posix_spawn(&pid, path.c_str(), &actions, nullptr, arguments, environ);
+                            : posix_spawn(&pid, path.c_str(), &actions, &attributes, arguments, variables);
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     for (const int descriptor : {handedSocket, handedMemory}) {
         if (descriptor >= 0) close(descriptor);
