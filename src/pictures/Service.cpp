@@ -8,6 +8,7 @@
 
 #include "desktop/Cache.h"
 #include "desktop/DecoderProtocol.h"
+#include "pictures/Confinement.h"
 #include "pictures/Documents.h"
 #include "pictures/Service.h"
 
@@ -99,6 +100,7 @@ void warmUp() {
 }  // namespace
 
 int serve() {
+    if (!confine()) return 1;
     limitMemory();
     // The pages that the player has asked for already are made ready at once.
     void* mapped =
@@ -108,6 +110,7 @@ int serve() {
     std::map<std::uint32_t, std::unique_ptr<Document>> documents;
     Header header;
     while (receive(&header, sizeof header)) {
+        limitOrderTime();
         switch (header.order) {
             case Order::Read: {
                 if (header.bytes > maxFileBytes) return 1;
