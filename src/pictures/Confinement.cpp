@@ -1,5 +1,6 @@
 #include "pictures/Confinement.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <linux/audit.h>
 #include <linux/filter.h>
@@ -11,6 +12,7 @@
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -20,6 +22,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "desktop/DecoderProtocol.h"
@@ -27,8 +31,8 @@
 // What the decoder may still do, and why:
 // - Read every file and folder that the user may read. Fonts, their configuration and caches, and the
 //   modules that the libraries load are found through the user's settings, so no list would be sure to hold
-//   them. That takes in what /proc shows of the user's other processes. What it reads can go nowhere but
-//   back to the player, as pixels or the reason for a refusal.
+//   them. What it reads can go nowhere but back to the player, as pixels or the reason for a refusal. Of
+//   /proc it may read all but the folders of other processes.
 // - Use the descriptors it was started with: its socket to the player and the memory they share. It can't
 //   shrink the memory, which the player has mapped.
 // - Start threads, map memory, and signal itself; the libraries' threads are bound as it is.
@@ -72,23 +76,53 @@ bool followPlayer() {
     return getppid() == player;
 }
 
-/// Lets this process read any file, and change none. The kernel may not know how; the filter below keeps
-/// files as they are on its own.
+/// Gives the names in `folder`, or none if it can't be read.
+std::vector<std::string> entriesOf(const char* folder) {
+    std::vector<std::string> names;
+    if (DIR* listing = opendir(folder)) {
+        while (const dirent* entry = readdir(listing)) {
+            const std::string_view name = entry->d_name;
+            if (name != "." && name != "..") names.emplace_back(name);
+        }
+        closedir(listing);
+    }
+    return names;
+}
+
+/// Lets this process read any file but what /proc shows of other processes, and change none. The kernel
+/// may not know how; the filter below keeps files as they are on its own.
 void restrictFiles() {
     const long version = syscall(SYS_landlock_create_ruleset, nullptr, 0, LANDLOCK_CREATE_RULESET_VERSION);
     if (version < 1) return;
-    constexpr std::uint64_t reading = LANDLOCK_ACCESS_FS_READ_FILE | LANDLOCK_ACCESS_FS_READ_DIR;
     landlock_ruleset_attr handled{.handled_access_fs = (LANDLOCK_ACCESS_FS_REFER << 1) - 1};
     if (version < 2) handled.handled_access_fs &= ~LANDLOCK_ACCESS_FS_REFER;
     const int rules = static_cast<int>(syscall(SYS_landlock_create_ruleset, &handled, sizeof handled, 0));
     if (rules < 0) return;
-    landlock_path_beneath_attr everything{.allowed_access = reading,
-                                          .parent_fd = open("/", O_PATH | O_CLOEXEC)};
-    if (everything.parent_fd >= 0 &&
-        syscall(SYS_landlock_add_rule, rules, LANDLOCK_RULE_PATH_BENEATH, &everything, 0) == 0) {
-        syscall(SYS_landlock_restrict_self, rules, 0);
+    bool isReadable = true;
+    const auto allowReading = [&](const std::string& path) {
+        landlock_path_beneath_attr rule{.allowed_access = LANDLOCK_ACCESS_FS_READ_FILE,
+                                        .parent_fd = open(path.c_str(), O_PATH | O_CLOEXEC)};
+        // What is gone meanwhile needs no rule.
+        if (rule.parent_fd < 0) return;
+        struct stat status {};
+        if (fstat(rule.parent_fd, &status) == 0 && S_ISDIR(status.st_mode))
+            rule.allowed_access |= LANDLOCK_ACCESS_FS_READ_DIR;
+        isReadable =
+            syscall(SYS_landlock_add_rule, rules, LANDLOCK_RULE_PATH_BENEATH, &rule, 0) == 0 && isReadable;
+        close(rule.parent_fd);
+    };
+    // The kernel shows the memory and the surroundings of each of the user's processes to the others, in a
+    // folder of /proc named by its number. This one's own is "self".
+    const std::vector<std::string> top = entriesOf("/");
+    const std::vector<std::string> processes = entriesOf("/proc");
+    for (const std::string& name : top) {
+        if (name != "proc") allowReading("/" + name);
     }
-    if (everything.parent_fd >= 0) close(everything.parent_fd);
+    for (const std::string& name : processes) {
+        if (name.find_first_not_of("0123456789") != name.npos) allowReading("/proc/" + name);
+    }
+    // A rule that is missing would make files unreadable that the libraries need.
+    if (isReadable && !top.empty() && !processes.empty()) syscall(SYS_landlock_restrict_self, rules, 0);
     close(rules);
 }
 

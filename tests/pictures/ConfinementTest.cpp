@@ -58,6 +58,13 @@ TEST(Confinement, LeavesTheDecoderReadingFilesAndNothingMore) {
              return descriptor >= 0 && read(descriptor, &first, 1) == 1 && first == original[0];
          },
          Outcome::Done},
+        {"reads of itself", opens("/proc/self/status", O_RDONLY), Outcome::Done},
+        {"reads of another process",
+         [] {
+             return open(("/proc/" + std::to_string(getppid()) + "/environ").c_str(), O_RDONLY | O_CLOEXEC) >=
+                    0;
+         },
+         Outcome::Refused},
         {"lists a folder", [&] { return opendir(folder.root().c_str()) != nullptr; }, Outcome::Done},
         {"starts a thread",
          [] {
