@@ -1,11 +1,11 @@
 #include "desktop/Launch.h"
 
 #include <fcntl.h>
-#include <signal.h>
 #include <spawn.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <string>
 
 #include "desktop/DecoderProtocol.h"
