@@ -222,6 +222,13 @@ void filterCalls() {
     // What would do the work of other calls out of the filter's sight, or open up the kernel.
     filter.refuse({SYS_io_uring_setup, SYS_io_uring_enter, SYS_io_uring_register, SYS_bpf,
                    SYS_perf_event_open, SYS_userfaultfd});
+    // What only a privileged process may do, should the player run as one.
+    filter.refuse({SYS_mount, SYS_umount2, SYS_pivot_root, SYS_chroot, SYS_open_tree, SYS_move_mount,
+                   SYS_fsopen, SYS_fsconfig, SYS_fsmount, SYS_fspick, SYS_mount_setattr,
+                   SYS_open_by_handle_at});
+    filter.refuse({SYS_init_module, SYS_finit_module, SYS_delete_module, SYS_kexec_load, SYS_kexec_file_load,
+                   SYS_reboot, SYS_swapon, SYS_swapoff, SYS_acct, SYS_quotactl, SYS_settimeofday,
+                   SYS_clock_settime, SYS_sethostname, SYS_setdomainname, SYS_iopl, SYS_ioperm});
 
     // Files, which it may only open to read. Landlock may be missing, and as the oldest kernel has it, it
     // lets a file be emptied and its mode, owner and times be changed. Shrinking the shared memory would
