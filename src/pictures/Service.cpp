@@ -6,6 +6,7 @@
 #include <string>
 
 #include "desktop/DecoderProtocol.h"
+#include "pictures/Confinement.h"
 #include "pictures/Documents.h"
 #include "pictures/Service.h"
 
@@ -70,6 +71,7 @@ void warmUp() {
 }  // namespace
 
 int serve() {
+    if (!confine()) return 1;
     limitMemory();
     void* mapped = mmap(nullptr, memoryBytes, PROT_READ | PROT_WRITE, MAP_SHARED, pixelMemory, 0);
     auto* pixels = mapped == MAP_FAILED ? nullptr : static_cast<unsigned char*>(mapped);
@@ -81,6 +83,7 @@ int serve() {
     std::map<std::uint32_t, std::unique_ptr<Document>> documents;
     Header header;
     while (receiveAll(playerSocket, &header, sizeof header)) {
+        limitOrderTime();
         switch (header.order) {
             case Order::Read: {
                 Trial trial;

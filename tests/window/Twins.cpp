@@ -29,10 +29,10 @@ std::vector<std::string> comparable(std::vector<std::string> lines) {
 
 }  // namespace
 
-Twins::Twins(int width, int height, const Environment& environment)
+Twins::Twins(int width, int height, const Environment& environment, const std::vector<std::string>& command)
     : desktop(width, height),
       heard(desktop.folder() / "heard.raw"),
-      real(desktop.start({LUMERIND_PROGRAM}, withSoundTo(heard, environment))),
+      real(desktop.start(command, withSoundTo(heard, environment))),
       picture_(static_cast<std::size_t>(width) * height) {
     twin.onPointer = [this](PointerAction action, Point at) { return mirror(action, at); };
     agree();

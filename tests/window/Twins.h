@@ -19,8 +19,9 @@ public:
     Process real;
     Course twin;
 
-    /// Returns once the real program shows the start screen.
-    Twins(int width, int height, const Environment& environment = {});
+    /// Returns once the real program shows the start screen. `command` starts it.
+    Twins(int width, int height, const Environment& environment = {},
+          const std::vector<std::string>& command = {LUMERIND_PROGRAM});
 
     /// Lets the twin's sounds and animations run out, and waits until the real program has come as far: the
     /// same diagnostic lines, and the same picture but for what never stops moving. Throws if it doesn't.

@@ -150,6 +150,11 @@ TEST(Window, PlaysOnWithoutAnAudioDeviceAndClosesOnRequest) {
     EXPECT_THAT(twins.real.lines(), Contains(StartsWith("No audio device")).Times(1));
 }
 
+TEST(Window, DrawsItsPicturesWithoutStandardInputOrOutput) {
+    Twins twins(1366, 768, {}, {"sh", "-c", R"(exec "$0" <&- >&-)", LUMERIND_PROGRAM});
+    expectCleanExit(twins);
+}
+
 TEST(Window, SaysSoWhenItCannotShowTheStartMovie) {
     const std::filesystem::path built = std::filesystem::path(LUMERIND_PROGRAM).parent_path();
     const std::string broken =
