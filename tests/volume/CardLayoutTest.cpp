@@ -48,8 +48,11 @@ TEST(CardLayout, SignsStandClearOfTheBoxesOnEitherSide) {
                     ++(blank.place.x < part.position().x ? before : after);
                 }
             }
-            // A sign between two boxes of its row, not beyond them.
-            if (figure.blanks.size() == 3) {
+            // A sign between two boxes of its row, not beyond them. Only a plus may stand off the row of
+            // boxes, between two groups too wide for it to lie midway between their boxes.
+            if (before + after == 0) {
+                EXPECT_EQ(part.content, "+");
+            } else if (figure.blanks.size() == 3) {
                 EXPECT_GT(before, 0);
                 EXPECT_GT(after, 0);
             }
@@ -68,18 +71,14 @@ TEST(CardLayout, EachPartsBoxStandsBeneathItsOwnPicture) {
                 volume::box({width, 120}, volume::solid(volume::colour::green)).named(name), 3};
         };
         const Figure sum = volume::adding(picture(leftWidth, "left"), picture(rightWidth, "right"));
-        const auto spanOf = [&](const char* name) {
-            const auto part = std::ranges::find(sum.parts, name, &volume::Node::name);
-            return std::pair{part->position().x - part->extent().width / 2,
-                             part->position().x + part->extent().width / 2};
+        const auto middleOf = [&](const char* name) {
+            return std::ranges::find(sum.parts, name, &volume::Node::name)->position().x;
         };
         ASSERT_EQ(sum.blanks.size(), 3);
-        const auto [leftFrom, leftTo] = spanOf("left");
-        const auto [rightFrom, rightTo] = spanOf("right");
-        EXPECT_GT(sum.blanks[0].place.x, leftFrom);
-        EXPECT_LT(sum.blanks[0].place.x, leftTo);
-        EXPECT_GT(sum.blanks[1].place.x, rightFrom);
-        EXPECT_LT(sum.blanks[1].place.x, rightTo);
+        // Centred, so that beneath a wide group the box is not at its far end.
+        EXPECT_NEAR(sum.blanks[0].place.x, middleOf("left"), 1);
+        EXPECT_NEAR(sum.blanks[1].place.x, middleOf("right"), 1);
+        EXPECT_GT(sum.blanks[2].place.x, sum.blanks[1].place.x);
     }
 }
 

@@ -41,4 +41,13 @@ Node nudging(const Node& thing, Point reach, int period) {
     return clip({thing.at({}).keyed(keys)}).lasting(period).at(thing.position());
 }
 
+Node appearingAfter(const Node& thing, int wait) {
+    constexpr int fade = 15;
+    const int shown = wait + fade;
+    return clip({thing.at({}).keyed(
+                    {{.frame = 1, .alpha = 0}, {.frame = wait, .alpha = 0}, {.frame = shown, .alpha = 1}})})
+        .lasting(shown, {shown})
+        .at(thing.position());
+}
+
 }  // namespace volume

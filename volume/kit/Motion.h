@@ -11,5 +11,7 @@ Node swaying(const Node& thing, double degrees = 8, int period = 40);
 Node wandering(const Node& thing, double distance, int period = 180);
 /// Drifts by `reach` and back, any way.
 Node nudging(const Node& thing, Point reach, int period = 30);
+/// Hidden for `wait` frames, then fading in, and shown from then on.
+Node appearingAfter(const Node& thing, int wait);
 
 }  // namespace volume

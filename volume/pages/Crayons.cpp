@@ -35,6 +35,11 @@ Moves addGateCrayon(Page& page, Point place, const std::vector<Color>& colors, b
     return {tap("color0")};
 }
 
+Node afterTheCrayon(const Node& hint) {
+    constexpr int alone = 120;
+    return appearingAfter(hint, alone);
+}
+
 Figure palette(const std::vector<Color>& colors, const std::string& prefix) {
     std::vector<Figure> buttons;
     for (const Color color : colors) {

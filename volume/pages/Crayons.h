@@ -13,6 +13,11 @@ namespace volume {
 Moves addGateCrayon(Page& page, Point place = layout::tray.centre(),
                     const std::vector<Color>& colors = {colour::red}, bool pointedAt = true);
 
+/// A hint at what is done once the crayon is taken, such as a hand at the first dot. The player tells the
+/// page nothing of that tap, so the hint shows only after the crayon's own hand has pointed alone for a
+/// while: the order of the two reads from the page.
+Node afterTheCrayon(const Node& hint);
+
 /// A crayon on a plate for each colour, named `prefix` and a number from 0. The chosen one shows frame 2.
 Figure palette(const std::vector<Color>& colors, const std::string& prefix = "btnC");
 

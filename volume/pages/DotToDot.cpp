@@ -62,15 +62,16 @@ Node numberedPoint(int number) {
         .as(Node::Role::Point);
 }
 
-/// A glow about the first point, and a hand from `hand` that points at it. Shows nothing on its first frame,
-/// where the player stops it once the point is tapped. At its largest the glow stays clear of the
-/// neighbouring points.
+/// A glow about the first point, and a hand from `hand` that points at it, once the crayon has been pointed
+/// at alone. Shows nothing on its first frame, where the player stops it once the point is tapped. At its
+/// largest the glow stays clear of the neighbouring points.
 Node pulsingHint(Point hand) {
     constexpr int period = 30;
     const Node glow =
         disc(96, {.fill = colour::yellow})
             .keyed({{.frame = 2, .scale = 0.7, .alpha = 1}, {.frame = period, .scale = 1, .alpha = 0.3}});
-    return clip({glow.during(2, period), pointingHand({}, hand).during(2, period)})
+    return clip({afterTheCrayon(clip({clip({glow}).lasting(period), pointingHand({}, hand)}))
+                     .during(2, period)})
         .lasting(period)
         .untouchable();
 }

@@ -139,7 +139,8 @@ LinkList addLinkRows(Page& page, const LinkQuestion& question, Rect room) {
             constexpr double reach = 105;
             const Point dot = middles[0] + Point{0, plate.height / 2 + dotOverhang};
             const double across = std::max(-100.0, room.x + 44 - dot.x);
-            page.add(pointingHand(dot, {across, std::sqrt(reach * reach - across * across)}));
+            const Node hand = pointingHand(dot, {across, std::sqrt(reach * reach - across * across)});
+            page.add(question.gated ? afterTheCrayon(hand) : hand);
         }
         top += plate.height + gap;
         if (k == 0) continue;

@@ -31,22 +31,25 @@ Figure addingBeneath(const Figure& left, int first, const Figure& right, int sec
     const double apart = std::max(leftHalf + gap + rightHalf, box.width + plus.size.width + gap);
     const double beyond = std::max(rightHalf + gap + box.width / 2, box.width + equals.size.width + gap);
     const double pictures = largest({left, right}).height;
-    // Under wide groups the boxes would lie so far apart that the signs float between them: the sum then
-    // stands where the two groups meet, its plus beneath the gap, so that each part's box is still beneath
-    // its own group.
+    // Under wide groups a plus midway between the boxes would float far from both: it stands between the
+    // groups instead, which then read as the sum, and each part's box stays beneath its own group, so that
+    // a child who writes each count beneath its picture writes the sum in its order.
     constexpr double widestGap = 100;
     if (std::max(apart - plus.size.width, beyond - equals.size.width) - box.width > 2 * widestGap) {
         constexpr double tight = 4;
-        const Figure groups = row({left, right}, gap);
-        const Figure sum = row({blank(first), plus, blank(second), equals, blank(first + second)}, tight);
-        const double meet = left.size.width + gap / 2 - groups.size.width / 2;
-        const double sumAt = meet + sum.size.width / 2 - box.width - tight - plus.size.width / 2;
-        const double from = std::min(-groups.size.width / 2, sumAt - sum.size.width / 2);
-        const double to = std::max(groups.size.width / 2, sumAt + sum.size.width / 2);
+        const Figure groups = row({left, plus, right}, 2 * gap);
+        const double firstAt = (left.size.width - groups.size.width) / 2;
+        const double secondAt = (groups.size.width - right.size.width) / 2;
+        const Figure rest = row({blank(second), equals, blank(first + second)}, tight);
+        const double restAt = secondAt - box.width / 2 + rest.size.width / 2;
+        const double from = std::min(-groups.size.width / 2, firstAt - box.width / 2);
+        const double to = std::max(groups.size.width / 2, restAt + rest.size.width / 2);
         const double shift = -(from + to) / 2;
-        Figure whole = space({to - from, groups.size.height + 12 + sum.size.height});
+        Figure whole = space({to - from, groups.size.height + 12 + box.height});
+        const double boxesAt = (whole.size.height - box.height) / 2;
         whole.add(groups, {shift, (groups.size.height - whole.size.height) / 2});
-        return whole.add(sum, {sumAt + shift, (whole.size.height - sum.size.height) / 2});
+        whole.add(blank(first), {firstAt + shift, boxesAt});
+        return whole.add(rest, {restAt + shift, boxesAt});
     }
 
     Figure whole = space({leftHalf + apart + beyond + box.width / 2, pictures + 12 + box.height});

@@ -9,6 +9,7 @@
 namespace volume {
 
 /// Two groups, each above its own box, so that there is only one way round: "[3] + [2] = [5]".
+/// Between groups too wide for the plus to lie midway between their boxes, it lies between the groups.
 Figure adding(const Things& first, const Things& second, Arrangement arrangement = {});
 
 /// A picture, and how many it shows.

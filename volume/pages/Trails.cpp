@@ -45,7 +45,7 @@ Page lilyPadsPage(const std::string& sentence, int total, const std::vector<std:
     page.place(box({layout::work.width, layout::work.height}, {.fill = lighter(colour::blue, 0.7)}, 30));
     page.add(lilyPad(emoji("🐸", 150), {.after = true}).named("btn0").at(middles[0]));
     // Above the frog's dot, clear of the lines that run to the right.
-    page.add(pointingHand(middles[0] + Point{padSize.width / 2 + dotOverhang, 0}, {0, -105}));
+    page.add(afterTheCrayon(pointingHand(middles[0] + Point{padSize.width / 2 + dotOverhang, 0}, {0, -105})));
     page.add(lilyPad(emoji("🪰", 120), {.before = true}).named("btn3").at(middles[3]));
 
     int wrongPad = 4;
@@ -89,7 +89,7 @@ Page railwayPage(const std::string& sentence, const std::vector<std::string>& st
         moves.push_back(tap(numbered("btn", index)));
     }
     // Below the first station, where no track runs.
-    page.add(pointingHand(places.front() + Point{0, 48}, {0, 100}));
+    page.add(afterTheCrayon(pointingHand(places.front() + Point{0, 48}, {0, 100})));
     page.cheers(moves);
     page.fails(Moves(moves.begin() + 1, moves.end()));
     std::swap(moves[4], moves[5]);
