@@ -1,4 +1,10 @@
 #include <gmock/gmock.h>
+#include <signal.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
 
 #include "Twins.h"
 #include "support/Solution.h"
@@ -148,6 +154,35 @@ TEST(Window, PlaysOnWithoutAnAudioDeviceAndClosesOnRequest) {
     twins.desktop.xdotool({"key", "alt+F4"});
     EXPECT_EQ(twins.real.awaitExit(), 0) << PrintToString(twins.real.lines());
     EXPECT_THAT(twins.real.lines(), Contains(StartsWith("No audio device")).Times(1));
+}
+
+/// The processes that `parent` has started, from any of its threads.
+std::vector<pid_t> childrenOf(pid_t parent) {
+    std::vector<pid_t> children;
+    for (const auto& thread :
+         std::filesystem::directory_iterator("/proc/" + std::to_string(parent) + "/task")) {
+        std::ifstream listed(thread.path() / "children");
+        for (pid_t child = 0; listed >> child;) children.push_back(child);
+    }
+    return children;
+}
+
+/// Whether `process` has ended, though nobody may have reaped it yet.
+bool hasEnded(pid_t process) {
+    std::ifstream status("/proc/" + std::to_string(process) + "/stat");
+    std::string pid, name, state;
+    return !(status >> pid >> name >> state) || state == "Z";
+}
+
+TEST(Window, TakesItsPictureDecoderAlongWhenItIsKilled) {
+    Twins twins(1366, 768);
+    const std::vector<pid_t> decoders = childrenOf(twins.real.id());
+    ASSERT_EQ(decoders.size(), 1U);
+    kill(twins.real.id(), SIGKILL);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    while (!hasEnded(decoders.front()) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_TRUE(hasEnded(decoders.front()));
 }
 
 TEST(Window, DrawsItsPicturesWithoutStandardInputOrOutput) {
