@@ -50,8 +50,8 @@ std::vector<Page> games() {
         // Two kinds in each picture, and nothing crossed out: the sum may count either kind first, and the
         // take-away may take away either kind.
         cardPage({.sentence = "Add the eggs and chicks. Then take away one kind.",
-                  .figure = sheet({addingEitherWay({6, "🥚"}, {4, "🐣"}, 96),
-                                   takingOneKindAway({8, "🥚"}, {2, "🐣"}, 96)},
+                  .figure = sheet({addingEitherWay({6, "🥚"}, {4, "🐣"}, 120),
+                                   takingOneKindAway({8, "🥚"}, {2, "🐣"}, 120)},
                                   2),
                   .cards = cards,
                   .alsoRight = {{4, 6, 10, 10, 8, 2}, {4, 6, 10, 10, 2, 8}, {6, 4, 10, 10, 2, 8}},
@@ -62,8 +62,8 @@ std::vector<Page> games() {
         cardPage(
             {.sentence = "Take away one kind at the top. Add both kinds below.",
              .figure = sheet(
-                 {takingOneKindAway({1, "🧅"}, {5, "🥕"}, 76), takingOneKindAway({5, "🌽"}, {2, "🍅"}, 76),
-                  addingEitherWay({6, "🐷"}, {4, "🐶"}, 76), addingEitherWay({2, "🐓"}, {7, "🐥"}, 76)},
+                 {takingOneKindAway({1, "🧅"}, {5, "🥕"}, 84), takingOneKindAway({5, "🌽"}, {2, "🍅"}, 84),
+                  addingEitherWay({6, "🐷"}, {4, "🐶"}, 84), addingEitherWay({2, "🐓"}, {7, "🐥"}, 84)},
                  2),
              .cards = cards,
              .alsoRight = {{6, 5, 1, 7, 2, 5, 4, 6, 10, 7, 2, 9}},
