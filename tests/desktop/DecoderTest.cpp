@@ -84,6 +84,7 @@ TEST_F(HostileDecoder, EachWrongReplyCostsAtMostOneLineAndTheNextPictureDraws) {
         {"drawNan", "", "makes no sense"},
         {"drawLate", "", "takes too long to draw"},
         {"drawExit", "", "brings down its decoder"},
+        {"drawStrangeReason", "", ": ?2J ?gnp.live ?"},
     };
     int files = 0;
     for (const auto& [mode, refusal, drawingFault] : cases) {
