@@ -33,7 +33,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static desktop::Decoder decoder(LUMERIND_DECODER, diagnostics);
     const std::string bytes(reinterpret_cast<const char*>(data), size);
 
-    // What is checked before any decoding library sees the bytes, run here too, where the fuzzer sees it.
+    // The decoder's own checks before a decoding library sees the bytes, run here too, where the fuzzer sees
+    // them: an SVG's, and that of a PNG that an SVG embeds, which is tried on each PNG file since the fuzzer
+    // reaches one far more easily than one written in base64.
     try {
         if (bytes.starts_with("\x89PNG")) {
             pictures::checkPng(bytes);
