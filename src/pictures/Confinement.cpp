@@ -45,7 +45,8 @@ namespace {
 using desktop::decoding::playerSocket;
 
 /// Longer than the player waits for an order, so that only a decoder that nobody stops meets the limit.
-constexpr rlim_t orderSeconds = 3;
+constexpr rlim_t orderSeconds =
+    std::chrono::ceil<std::chrono::seconds>(desktop::decoding::mostOrderTime).count() + 1;
 
 /// The player, whose death is told by a hang-up.
 pid_t player = 0;
