@@ -341,7 +341,7 @@ public:
     }
 
     std::size_t bytes() const override {
-        return bytes_.size() + maskBytes() + (kept_ ? desktop::bytesOf(kept_->pixels) : 0);
+        return bytes_.size() + maskBytes() + (kept_ ? decoding::bytesOf(kept_->pixels) : 0);
     }
 
 protected:

@@ -1,15 +1,15 @@
 #include "pictures/Documents.h"
 
-#include "desktop/DecoderProtocol.h"
+#include "decoding/Protocol.h"
 
 namespace pictures {
 
-using desktop::Context;
-using desktop::contextOn;
-using desktop::makeSurface;
-using desktop::decoding::isPictureSize;
-using desktop::decoding::mostPixels;
-using desktop::decoding::mostSide;
+using decoding::Context;
+using decoding::contextOn;
+using decoding::isPictureSize;
+using decoding::makeSurface;
+using decoding::mostPixels;
+using decoding::mostSide;
 
 namespace {
 

@@ -5,16 +5,16 @@
 #include <map>
 #include <string>
 
-#include "desktop/DecoderProtocol.h"
+#include "decoding/Protocol.h"
 #include "pictures/Confinement.h"
 #include "pictures/Documents.h"
 #include "pictures/Service.h"
 
 namespace pictures {
 
-using namespace desktop::decoding;
-using desktop::Context;
-using desktop::contextOn;
+using namespace decoding;
+using decoding::Context;
+using decoding::contextOn;
 
 namespace {
 

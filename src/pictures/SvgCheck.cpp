@@ -12,7 +12,7 @@
 
 namespace pictures {
 
-using desktop::Owned;
+using decoding::Owned;
 namespace {
 
 using stage::ContentError;

@@ -13,11 +13,11 @@
 #include <string>
 #include <thread>
 
-#include "desktop/DecoderProtocol.h"
+#include "decoding/Protocol.h"
 
 namespace {
 
-using namespace desktop::decoding;
+using namespace decoding;
 using namespace std::chrono_literals;
 
 bool reply(Reply answer, const std::string& reason = {}) {

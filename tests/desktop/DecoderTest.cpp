@@ -208,7 +208,7 @@ TEST(Decoder, EndsWithItsPlayer) {
         setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
         if (isServing) {
             // It says that it is ready once it has passed its start.
-            desktop::decoding::Reply greeting;
+            decoding::Reply greeting;
             ASSERT_EQ(recv(socket, &greeting, sizeof greeting, MSG_WAITALL), sizeof greeting);
         }
         kill(player, SIGKILL);

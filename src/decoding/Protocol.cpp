@@ -1,4 +1,4 @@
-#include "desktop/DecoderProtocol.h"
+#include "decoding/Protocol.h"
 
 #include <cairo.h>
 #include <poll.h>
@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <cmath>
 
-namespace desktop::decoding {
+namespace decoding {
 namespace {
 
 /// Moves `bytes` in the direction of `events` with `step` (a `send` or `recv` that doesn't wait), waiting
@@ -63,4 +63,4 @@ bool receiveAll(int socket, void* into, std::size_t bytes, Clock::time_point dea
                     [socket](char* at, std::size_t left) { return recv(socket, at, left, MSG_DONTWAIT); });
 }
 
-}  // namespace desktop::decoding
+}  // namespace decoding

@@ -7,7 +7,7 @@
 
 // What the player and its picture decoder say to each other. Both come from one build, so numbers go as
 // they lie in memory. The player trusts none of what comes back: see `Decoder`.
-namespace desktop::decoding {
+namespace decoding {
 
 /// The descriptors that the decoder is started with: a stream socket to the player, and the memory that
 /// both see, where drawn pixels are left.
@@ -81,4 +81,4 @@ bool sendAll(int socket, const void* from, std::size_t bytes,
 bool receiveAll(int socket, void* into, std::size_t bytes,
                 Clock::time_point deadline = Clock::time_point::max());
 
-}  // namespace desktop::decoding
+}  // namespace decoding
