@@ -12,8 +12,8 @@
 #include <thread>
 
 #include "Drawing.h"
+#include "decoding/Cairo.h"
 #include "desktop/Bitmap.h"
-#include "desktop/Cairo.h"
 #include "desktop/Decoder.h"
 #include "desktop/PictureFile.h"
 #include "movie/Assets.h"
@@ -85,10 +85,10 @@ TEST_F(Pictures, APngIsDrawnAsItsPixelsSay) {
     // Opaque, half clear, clear and faint, in every channel order that could be mixed up.
     const std::vector<std::uint32_t> argb{0xFFFF0000, 0x80008000, 0x00000000, 0x1A0D0A00,
                                           0xFF0000FF, 0x80404040, 0xFF123456, 0x40201000};
-    const desktop::Surface original = desktop::makeSurface(4, 2);
+    const decoding::Surface original = decoding::makeSurface(4, 2);
     for (int y = 0; y < 2; ++y)
         std::ranges::copy(std::span(argb).subspan(4 * y, 4),
-                          desktop::rowOf<std::uint32_t>(original, y).begin());
+                          decoding::rowOf<std::uint32_t>(original, y).begin());
     cairo_surface_mark_dirty(original.get());
     cairo_surface_write_to_png(original.get(), (content.root() / "pixels.png").c_str());
     EXPECT_EQ(pixelsOf(drawnAtItsSize(*open("pixels.png"))), argb);
@@ -98,14 +98,14 @@ TEST_F(Pictures, APngIsDrawnAsItsPixelsSay) {
         const std::string& file :
         {"\x89\x50\x4E\x47\x0D\x0A\x1A\x0A\x00\x00\x00\x0D\x49\x48\x44\x52\x00\x00\x00\x05\x00\x00\x00\x05\x08\x03\x00\x00\x00\xBA\xB1\xD6\xD7\x00\x00\x00\x09\x50\x4C\x54\x45\xFF\x00\x00\x00\xFF\x00\x00\x00\xFF\x2D\x4A\xCD\x8A\x00\x00\x00\x03\x74\x52\x4E\x53\xFF\x80\x00\x7F\x6D\x68\x78\x00\x00\x00\x16\x49\x44\x41\x54\x78\x9C\x63\x60\x60\x64\x62\x60\x04\x13\x4C\x0C\x60\x82\x01\x49\x04\x00\x01\x87\x00\x1A\x47\x34\xEF\xC7\x00\x00\x00\x00\x49\x45\x4E\x44\xAE\x42\x60\x82"s, "\x89\x50\x4E\x47\x0D\x0A\x1A\x0A\x00\x00\x00\x0D\x49\x48\x44\x52\x00\x00\x00\x09\x00\x00\x00\x07\x10\x04\x00\x00\x01\x57\x05\x43\x3E\x00\x00\x00\x0C\x74\x45\x58\x74\x43\x6F\x6D\x6D\x65\x6E\x74\x00\x73\x65\x65\x64\xCB\x99\xB6\xE3\x00\x00\x00\xCE\x49\x44\x41\x54\x78\x9C\x15\x8C\xA1\x0D\x45\x21\x10\x04\x91\x48\x3C\x4D\xA0\xD0\x94\x40\x50\xC8\x93\x18\xE4\xEB\xE1\x8A\x40\xE2\x41\x9E\x83\x04\x43\x05\x84\x50\x02\x55\x7C\x7E\x36\x39\x31\xB7\x3B\x8C\xB1\x4F\x9D\xFE\x29\x16\xE1\x1D\xC6\x86\x8D\x30\xEC\xE9\xC3\x32\x5D\x3F\x95\xC5\xA3\xBA\x0E\x9B\xC5\x23\x8C\x25\xA3\x6B\x32\x11\x92\xC9\x22\x99\xD3\x93\x79\xF0\x82\xAE\x17\x22\x5C\xC8\xE2\xC2\xE9\x17\x98\xF4\x9F\x72\xFC\x53\x48\x9F\x6A\xE1\x39\xA4\x4F\xC6\xF1\x64\x90\x92\x69\xE1\xCD\xA4\x1F\xD6\xF1\x61\x91\x86\x6D\xE1\xC9\xA5\xBF\xE0\xF8\x05\xA4\x0B\x2D\x3C\x07\x63\x48\xD2\x23\xE9\x8A\xE4\x38\x52\x7C\xAF\x7F\xB2\x40\x6A\x01\xE9\x74\xA4\x57\x2A\x53\xFA\x32\x75\x2D\xD3\xF1\x32\x23\x94\x89\x54\x66\x16\x65\xB6\x50\xE6\xE9\x65\xBE\xD2\xDA\xD2\xAF\xAD\xEB\xDA\x8E\xAF\x1D\x61\x6D\xA4\xB5\xB3\x58\xBB\x85\xB5\x4F\x5F\xFB\x07\x0A\x21\x7C\xCF\x4F\x7F\xCC\xBB\x00\x00\x00\x00\x49\x45\x4E\x44\xAE\x42\x60\x82"s}) {
         const auto picture = openFileOf(file);
-        const desktop::Surface byCairo = desktop::decodePng(file);
+        const decoding::Surface byCairo = decoding::decodePng(file);
         ASSERT_TRUE(byCairo);
         EXPECT_EQ(pixelsOf(drawnAtItsSize(*picture)), pixelsOf(byCairo));
     }
 }
 
 std::shared_ptr<const desktop::PictureFile> read(desktop::Decoder& decoder, std::string bytes) {
-    desktop::decoding::Clock::duration timeLeft = std::chrono::seconds(10);
+    decoding::Clock::duration timeLeft = std::chrono::seconds(10);
     return decoder.read("backdrop.png", std::move(bytes), {}, timeLeft);
 }
 
@@ -134,8 +134,8 @@ TEST_F(Pictures, LargePngsThatGiveUpTheirPixelsDecodeThemAgain) {
     std::iota(order.begin(), order.end(), 0);
     for (int round = 0; round < 2; ++round) {
         for (const std::size_t index : order) {
-            const desktop::Surface drawn = drawnAtItsSize(*pictures[index]);
-            EXPECT_EQ(desktop::rowOf<std::uint32_t>(drawn, height / 2)[width / 2],
+            const decoding::Surface drawn = drawnAtItsSize(*pictures[index]);
+            EXPECT_EQ(decoding::rowOf<std::uint32_t>(drawn, height / 2)[width / 2],
                       0xFF000000 | colors[index]);
         }
         std::ranges::reverse(order);
