@@ -96,35 +96,71 @@ Page twoWindowsPage(const std::string& sentence) {
     page.add(filled({rectangleTile({760, 420}, lighter(colour::yellow, 0.4), {0, 130}),
                      triangleTile({860, 260}, colour::red, {0, -210})})
                  .at(middle));
-    // The player has an outline for each piece, so two lie on each window.
-    int index = 0;
-    for (const int window : {0, 1, 1, 0}) {
-        page.add(clip({rectangleTile({2 * half, 2 * half}, {}).outline()})
-                     .named(numbered("area", index++))
-                     .at(windows.at(window)));
-    }
+    for (const Point window : windows) page.add(rectangleTile({2 * half, 2 * half}, {}, window).outline());
+
+    // A piece is judged by whether its box meets a place, so each half of a window has a narrow place by its
+    // outer edge: a strip that fills a half meets its own and not the other's, and one dropped on the middle
+    // meets neither. A triangle's box is the whole window, so it meets both. The second window takes its
+    // strips either way round, the first only with each strip's knob by the middle: the knobs say so.
+    constexpr double reach = 36;
+    const auto place = [&](int window, int side) {
+        return clip({box({reach, 160}, {}, 0)})
+            .at(windows.at(window) + Point{side * (half - 10 - reach / 2), 0});
+    };
+    constexpr int left = -1;
+    constexpr int right = 1;
+    page.add(place(0, right).named("area0"));
+    page.add(place(1, left).named("area1"));
+    page.add(place(1, right).named("area2"));
+    page.add(place(0, left).named("area3"));
 
     const auto triangle = [](double side) {
         return polygon({{-half, -half}, {half, half}, {-side * half, side * half}}, solid(colour::blue));
     };
-    const Node rectangle = rectangleTile({half, 2 * half}, colour::green).filled();
+    // A strip's knob shows the edge that stands by the middle of the window.
+    const auto strip = [](int knobSide) {
+        return clip({rectangleTile({half, 2 * half}, colour::green).filled(),
+                     disc(22, solid(colour::yellow)).at({knobSide * (half / 2 - 18), 0})});
+    };
     page.add(clip({triangle(1)}).named("mc0").as(Node::Role::Touchable).at({290, 350}));
-    page.add(clip({rectangle}).named("mc1").as(Node::Role::Touchable).at({290, 710}));
-    page.add(clip({rectangle.turned(-15)}).named("mc2").as(Node::Role::Touchable).at({1630, 350}));
+    page.add(clip({strip(right)}).named("mc1").as(Node::Role::Touchable).at({290, 710}));
+    page.add(clip({strip(left).turned(-15)}).named("mc2").as(Node::Role::Touchable).at({1630, 350}));
     page.add(clip({triangle(-1)}).named("mc3").as(Node::Role::Touchable).at({1630, 710}));
 
-    const auto glazing = [&](int ofTriangles, int ofFirstRectangle, int ofSecondRectangle) {
-        return Moves{drag("mc0", windows.at(ofTriangles)), drag("mc3", windows.at(ofTriangles)),
-                     drag("mc1", windows.at(ofFirstRectangle) - Point{half / 2, 0}),
-                     drag("mc2", windows.at(ofSecondRectangle) + Point{half / 2, 0}), tap("btnRotate")};
+    // The triangles go to the middle of one window, the strips to `first` and `second` from the middle of
+    // the other, the second last so that the pink button turns it. `off` moves the triangles a little.
+    const auto glazing = [&](int ofTriangles, Point first, Point second, Point off = {}) {
+        const Point strips = windows.at(1 - ofTriangles);
+        return Moves{drag("mc0", windows.at(ofTriangles) + off), drag("mc3", windows.at(ofTriangles) - off),
+                     drag("mc1", strips + first), drag("mc2", strips + second), tap("btnRotate")};
     };
-    page.cheers(glazing(0, 1, 1));
-    page.cheers(glazing(1, 0, 0));
-    page.fails(glazing(0, 0, 1));
+    const Point toLeft{-half / 2, 0};
+    const Point toRight{half / 2, 0};
+    page.cheers(glazing(0, toLeft, toRight));
+    page.cheers(glazing(1, toLeft, toRight));
+    // Strips the other way round, knobs outwards, still fill the second window.
+    page.cheers(glazing(0, toRight, toLeft));
+    // Dropped a little off: the strips towards the middle or outwards.
+    page.cheers(glazing(0, toLeft + Point{25, 20}, toRight + Point{-25, 20}, {20, 15}));
+    page.cheers(glazing(1, toLeft + Point{-30, -20}, toRight + Point{30, -20}, {-15, 20}));
+    // Triangles the other way round, each turned half a turn.
+    const Moves halfTurn(12, tap("btnRotate"));
+    page.cheers(Moves{drag("mc0", windows[0])} + halfTurn + Moves{drag("mc3", windows[0])} + halfTurn +
+                Moves{drag("mc1", windows[1] + toLeft), drag("mc2", windows[1] + toRight), tap("btnRotate")});
+    // In the first window the knobs stand by the middle.
+    page.fails(glazing(1, toRight, toLeft));
+    // Both strips in one half of a window, or both on its middle, leave it half empty.
+    for (const int ofTriangles : {0, 1}) {
+        page.fails(glazing(ofTriangles, toLeft, toLeft));
+        page.fails(glazing(ofTriangles, toRight, toRight));
+        page.fails(glazing(ofTriangles, {}, {}));
+    }
+    // A third piece in a window leaves the other half empty.
+    page.fails({drag("mc0", windows[0]), drag("mc3", windows[0]), drag("mc1", windows[0] + toLeft),
+                drag("mc2", windows[1] + toRight), tap("btnRotate")});
     // A triangle and a rectangle leave a window half empty, so each window takes a pair of the same shape.
-    page.fails({drag("mc0", windows[0]), drag("mc3", windows[1]),
-                drag("mc1", windows[0] + Point{half / 2, 0}), drag("mc2", windows[1] + Point{half / 2, 0}),
-                tap("btnRotate")});
+    page.fails({drag("mc0", windows[0]), drag("mc3", windows[1]), drag("mc1", windows[0] + toRight),
+                drag("mc2", windows[1] + toRight), tap("btnRotate")});
     return page;
 }
 

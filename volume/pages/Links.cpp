@@ -49,7 +49,7 @@ Node anchored(const Node& item, Size size, Color color, Neighbours neighbours, D
             .as(Node::Role::Touchable)
             .at(place);
     };
-    std::vector<Node> parts{item.untouchable()};
+    std::vector<Node> parts{item};
     if (neighbours.before) parts.push_back(dot("in", {-edge.x, -edge.y}));
     if (neighbours.after) parts.push_back(dot("out", edge));
     return clip(parts);
@@ -170,6 +170,11 @@ Page linkPage(const LinkQuestion& question) {
     LinkList links = addLinkRows(page, question);
     const Moves opening = question.gated ? addGateCrayon(page) : Moves{};
     page.cheers(opening + joining(page, links, question.prefix));
+    // A child taps the middles of the pictures rather than the dots.
+    const auto middleOf = [&](int index) { return tap(page.positionOf(numbered(question.prefix, index))); };
+    Moves onTheItems = opening;
+    for (const auto& [from, to] : links) onTheItems = onTheItems + Moves{middleOf(from), middleOf(to)};
+    page.cheers(onTheItems);
 
     const auto other = std::ranges::find_if(links, [&](const auto& link) {
         return valueOf(question, link.first) != valueOf(question, links.front().first);

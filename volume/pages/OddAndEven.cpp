@@ -6,6 +6,7 @@
 
 #include "pages/Colouring.h"
 #include "pages/Crayons.h"
+#include "pages/Links.h"
 #include "pages/Ringing.h"
 #include "pages/Sums.h"
 
@@ -196,9 +197,21 @@ Page ringAndColourPage(const std::string& sentence, const std::vector<Things>& g
 Page ringAndDecidePage(const std::string& sentence, const Things& things) {
     constexpr double gap = 24;
     Rings rings(1, false);
-    const auto choice = [](int remainder) {
-        return row(
-            {paritySign(remainder, 48), clip({box({160, 160}, vacant)}).named(numbered("Area", remainder))});
+    // The star is dropped on the word, on its dots or in the box beside them, so all three are the one
+    // place, and the star settles in the box.
+    constexpr double side = 160;
+    const std::array signs{paritySign(0, 48), paritySign(1, 48)};
+    // From the middle of the box to the middle of the sign on its left.
+    const auto toSign = [&](int remainder) {
+        return Point{-(signs.at(remainder).size.width + side) / 2 - 12, 0};
+    };
+    const auto choice = [&](int remainder) {
+        const Figure& sign = signs.at(remainder);
+        Node area = clip({box({side, side}, vacant)}).named(numbered("Area", remainder));
+        for (const Node& part : sign.parts)
+            area.children.push_back(part.at(part.position() + toSign(remainder)));
+        const Figure whole = row({sign, space({side, side})});
+        return space(whole.size).add(area, {(whole.size.width - side) / 2, 0});
     };
     const Node token = clip({star(solid(colour::orange))}).named("Btn0").as(Node::Role::Touchable);
 
@@ -211,6 +224,16 @@ Page ringAndDecidePage(const std::string& sentence, const Things& things) {
     const auto deciding = [](int number) { return Moves{drag("Btn0", numbered("Area", number % 2))}; };
     page.cheers(ringing + deciding(things.count));
     page.fails(ringing + deciding(things.count + 1));
+    // On the word, at the right of its sign, and on the dots at the left.
+    const auto onTheSign = [&](int number, double along) {
+        const int remainder = number % 2;
+        const Point sign = page.positionOf(numbered("Area", remainder)) + toSign(remainder);
+        return Moves{drag("Btn0", sign + Point{along * signs.at(remainder).size.width / 3, 0})};
+    };
+    for (const double along : {-1.0, 1.0}) {
+        page.cheers(ringing + onTheSign(things.count, along));
+        page.fails(ringing + onTheSign(things.count + 1, along));
+    }
     page.fails(allButLast(ringing) + deciding(things.count));
     page.fails(rings.solution() + deciding(things.count));
     return page;
@@ -335,6 +358,9 @@ Page iceFloesPage(const std::string& sentence, const std::string& oddHopper, con
             moves.push_back(tap(name));
         }
         page.add(emoji("🐟", 90).at(way.place(hops) + Point{170, -70}));
+        // Once the crayons are taken, a hand below the first floe of the top row, between the rows.
+        if (&way == &crossings.front())
+            page.add(afterTheCrayon(pointingHand(way.place(1) + Point{0, 70}, {0, 110})));
         // It stands at the back of its floe, so that the number stays in sight.
         page.add(clip({emoji(way.hopper, 140).at({0, -130}).untouchable()})
                      .named(way.hopperName)
