@@ -111,8 +111,10 @@ CardTable::CardTable(Page& page, const std::vector<Blank>& blanks, Cards cards)
     const int count = static_cast<int>(shown.size());
     const int mostPerRow = static_cast<int>((cards_.room.width - cardGap) / (cardSize.width + cardGap));
     const int rows = (count + mostPerRow - 1) / mostPerRow;
-    const Figure laid = grid(shown, (count + rows - 1) / rows, {cardGap, cardGap});
-    page.place(inTray(laid), cards_.room);
+    const Figure tray = inTray(grid(shown, (count + rows - 1) / rows, {cardGap, cardGap}));
+    page.place(tray, cards_.room);
+    // On the plate, in the margin past the last card.
+    trayEnd_ = cards_.room.centre() + Point{(tray.size.width - cardGap) / 2, 0};
     for (const int index : cards_.withheld)
         page.add(clip({cardText().hidden()}).named(numbered(cards_.prefix, index)));
 }
@@ -131,15 +133,25 @@ std::string CardTable::areaName(int index) const {
     return cards_.areaNames.empty() ? numbered(cards_.areaPrefix, index) : cards_.areaNames.at(index);
 }
 
-Moves CardTable::laying(const Board& board) const {
+Moves CardTable::laying(const Board& board) const { return laying(board, false); }
+
+Moves CardTable::reaching(const Board& board) const { return laying(board, true); }
+
+Moves CardTable::laying(const Board& board, bool reachingForMissing) const {
     auto waiting = offered();
     Moves moves;
     for (const int number : board) {
+        const std::string to = areaName(static_cast<int>(moves.size()));
         const auto next =
             std::ranges::find(waiting, number, [&](int index) { return cards_.numbers[index]; });
-        if (next == waiting.end()) throw std::runtime_error("no card shows " + std::to_string(number));
-        moves.push_back(drag(numbered(cards_.prefix, *next), areaName(static_cast<int>(moves.size()))));
-        std::rotate(next, next + 1, waiting.end());
+        if (next != waiting.end()) {
+            moves.push_back(drag(numbered(cards_.prefix, *next), to));
+            std::rotate(next, next + 1, waiting.end());
+        } else if (reachingForMissing) {
+            moves.push_back(drag(trayEnd_, to));
+        } else {
+            throw std::runtime_error("no card shows " + std::to_string(number));
+        }
     }
     return moves;
 }
@@ -168,7 +180,7 @@ Page cardPage(const CardQuestion& question) {
     page.cheers(table.solution());
     page.fails(table.nearMiss());
     for (const Board& board : question.alsoRight) page.cheers(table.laying(board));
-    for (const Board& board : question.lookAlikes) page.fails(table.laying(board));
+    for (const Board& board : question.lookAlikes) page.fails(table.reaching(board));
     return page;
 }
 
