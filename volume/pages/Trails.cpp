@@ -65,6 +65,8 @@ Page lilyPadsPage(const std::string& sentence, int total, const std::vector<std:
     page.cheers(opening + joining(page, {{0, 1}, {1, 2}, {2, 3}}));
     page.cheers(opening + linking({{0, 1}}) + Moves{tap("btn3/in"), tap("btn2/out")});
     page.fails(opening + linking({{0, 1}, {1, 4}, {2, 3}}));
+    // Each hop goes on to the right.
+    page.fails(opening + linking({{0, 2}, {2, 1}, {1, 3}}));
     page.fails(linking({{0, 1}, {1, 2}, {2, 3}}));
     return page;
 }
