@@ -37,10 +37,16 @@ Page exploration() {
 }
 
 Page stickers() {
-    return stickerBoard({.count = 29,
+    // No sticker gives more than two copies, so the eight are of several kinds.
+    const Stickers board{.count = 29,
                          .own = "🐝 🌻 1 2 3 4 5 6 7 + = 8 9",
                          .landscape = Landscape::Meadow,
-                         .task = "tell a story about adding."});
+                         .task = "make 8 from animals and flowers."};
+    Page page = stickerBoard(board);
+    page.plays(Moves{tap("btnMenu")} + layingStickers(board, {"🌻", "🌼", "🌷"}, {180, 300}, 160) +
+               layingStickers(board, {"🐝", "🦋", "🐞", "🐰", "🐌"}, {180, 520}, 160) +
+               layingStickers(board, {"3", "+", "5", "=", "8"}, {250, 790}));
+    return page;
 }
 
 std::vector<Page> games() {
