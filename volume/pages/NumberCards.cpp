@@ -29,8 +29,14 @@ Node card(const std::string& face = {}) {
     return card.ofClass(face.empty() ? "btn_Num" : "btn_Num_" + face).as(Node::Role::Touchable);
 }
 
-/// A check writes into the area's text, so that is never shown.
-Node area() { return clip({emptyBox(), cardText().hidden()}).ofClass("blank"); }
+/// A check writes into the area's text, so that is never shown. Boxes of another edge are of a class of their
+/// own, named after it.
+Node area(Color edge) {
+    std::ostringstream name;
+    name << "blank";
+    if (edge != colour::blue) name << '_' << std::hex << edge;
+    return clip({emptyBox(edge), cardText().hidden()}).ofClass(name.str());
+}
 
 template <class Values>
 bool contains(const Values& values, int value) {
@@ -57,9 +63,11 @@ Figure inTray(const Figure& cards) {
     return tray;
 }
 
-Figure blank(int answer) {
+Figure blank(int answer) { return colouredBlank(answer, colour::blue); }
+
+Figure colouredBlank(int answer, Color edge) {
     Figure figure = space(blankSize);
-    figure.blanks.push_back({.answer = answer});
+    figure.blanks.push_back({.answer = answer, .edge = edge});
     return figure;
 }
 
@@ -99,7 +107,7 @@ CardTable::CardTable(Page& page, const std::vector<Blank>& blanks, Cards cards)
     for (std::size_t k = 0; k < blanks.size(); ++k) {
         const int index = cards_.areaOrder.empty() ? static_cast<int>(k) : cards_.areaOrder.at(k);
         answers_.at(index) = blanks[k].answer;
-        page.add(area().named(areaName(index)).at(blanks[k].place));
+        page.add(area(blanks[k].edge).named(areaName(index)).at(blanks[k].place));
     }
 
     std::vector<Figure> shown;

@@ -20,6 +20,8 @@ Figure inTray(const Figure& cards);
 
 /// A box in which the card `answer` belongs.
 Figure blank(int answer);
+/// The same with its dashed edge in `edge`.
+Figure colouredBlank(int answer, Color edge);
 /// A sign such as "+" or "= 10", with room on either side, so that it never touches a box beside it.
 Figure symbol(const std::string& sign, double size = 64);
 /// A number sentence, its terms apart: "3 + [4] = 7" has one blank, whose answer is 4. Throws if it is false.
