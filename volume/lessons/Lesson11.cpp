@@ -64,7 +64,7 @@ std::vector<Page> games() {
         return adding({pips(first), first}, {pips(second, colour::blue), second});
     };
     return {
-        nestsPage("Put the eggs in the two nests below, and count each nest.", {6, "🥚"},
+        nestsPage("Part the eggs a new way each time, and count each nest.", {6, "🥚"},
                   {.numbers = upTo(1, 6)}),
         cardPage({.sentence = "Count each part. How many are there in all?",
                   .figure = sheet({parting({4, "🐤"}, {2, "🐓"}, tall), parting({1, "🐴"}, {5, "🐐"}, tall),

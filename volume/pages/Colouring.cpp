@@ -16,6 +16,9 @@ const std::vector<Color> redAndBlue{colour::red, colour::blue};
 // button.
 constexpr Rect cardsInTray{146, layout::tray.y, 1078, layout::tray.height};
 constexpr Rect crayonsInTray{1226, layout::tray.y, 260, layout::tray.height};
+/// Beside ten cards, two crayons closer together, as far from the cards as from the restart button.
+constexpr double crayonGap = 12;
+constexpr Rect crayonsApart{1243, layout::tray.y, 244, layout::tray.height};
 
 Node balloon(Color color, double width) {
     const Paint skin{
@@ -170,10 +173,11 @@ Page rowsOfSixPage(const RowsOfSix& question) {
 
     Page page{.sentence = question.sentence};
     const auto blanks = page.place(sheet(rows, 1, 10));
-    page.place(palette(redAndBlue), blanks.empty() ? layout::tray : crayonsInTray);
     if (blanks.empty()) {
+        page.place(palette(redAndBlue), layout::tray);
         judgeColouring(page, colouring);
     } else {
+        page.place(palette(redAndBlue, "btnC", crayonGap), crayonsApart);
         judgeTogether(page, cardsBesideCrayons(page, blanks, question.cards), movesOf(colouring));
     }
     return page;
