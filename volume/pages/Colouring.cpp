@@ -45,10 +45,13 @@ Figure bead(const std::string& name, Color ring, double size, Color color = colo
         .add(clip({disc(size - 12, {.fill = color})}).named(name).as(Node::Role::Touchable));
 }
 
-/// Two places where cards may lie, on pages that have no areas: mats like the tray, as a dashed box would
-/// promise that a card jumps into it.
+/// Two places where cards may lie, on pages that have no areas: a line to lay each on, as a box, or a mat
+/// that looks like one, would promise that a card jumps into it.
 Figure roomForCards(int total) {
-    const Figure place = inTray(space({72, 72}));
+    const double width = emptyBox().size.width;
+    const Figure place =
+        space({width, width})
+            .add(Figure(line({-width / 2, width / 2 - 4}, {width / 2, width / 2 - 4}, pen(colour::grey, 6))));
     return row({place, symbol("+"), place, symbol("= " + std::to_string(total))}, 4);
 }
 
