@@ -45,14 +45,9 @@ Figure bead(const std::string& name, Color ring, double size, Color color = colo
         .add(clip({disc(size - 12, {.fill = color})}).named(name).as(Node::Role::Touchable));
 }
 
-/// Two places where cards may lie, on pages that have no areas: a line to lay each on, as a box, or a mat
-/// that looks like one, would promise that a card jumps into it.
+/// Two places where cards may lie, on pages that have no areas.
 Figure roomForCards(int total) {
-    const double width = emptyBox().size.width;
-    const Figure place =
-        space({width, width})
-            .add(Figure(line({-width / 2, width / 2 - 4}, {width / 2, width / 2 - 4}, pen(colour::grey, 6))));
-    return row({place, symbol("+"), place, symbol("= " + std::to_string(total))}, 4);
+    return row({lineForCard(), symbol("+"), lineForCard(), symbol("= " + std::to_string(total))}, 4);
 }
 
 /// Lays the cards `first` and `total - first` on the room for cards that ends the first row of `figure`.

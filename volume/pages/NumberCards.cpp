@@ -63,6 +63,11 @@ Figure inTray(const Figure& cards) {
     return tray;
 }
 
+Figure lineForCard() {
+    const double half = blankSize.width / 2;
+    return space(blankSize).add(Figure(line({-half, half - 4}, {half, half - 4}, pen(colour::grey, 6))));
+}
+
 Figure blank(int answer) { return colouredBlank(answer, colour::blue); }
 
 Figure colouredBlank(int answer, Color edge) {

@@ -17,6 +17,9 @@ Node cardFace(int number);
 Node emptyBox(Color edge = colour::blue);
 /// `cards` on the plate that they wait on.
 Figure inTray(const Figure& cards);
+/// Where a card may lie on a page on which nothing snaps: a line to lay it on, the size of a box. A box, or a
+/// mat that looks like one, would promise that a card jumps into it.
+Figure lineForCard();
 
 /// A box in which the card `answer` belongs.
 Figure blank(int answer);
