@@ -91,7 +91,7 @@ std::vector<Page> games() {
                   .cards = {.numbers = upTo(1, 9), .withheld = {8}},
                   .alsoRight = {{8, 1, 1, 8, 2, 7, 7, 2, 6, 3, 3, 6, 5, 4, 4, 5},
                                 {3, 6, 6, 3, 5, 4, 4, 5, 7, 2, 2, 7, 1, 8, 8, 1}},
-                  // A pair that is not turned round, and 9 with nothing.
+                  // A pair that is not turned round, and 9 with nothing: the child finds no 9 card to lay.
                   .lookAlikes = {{1, 8, 1, 8, 2, 7, 7, 2, 3, 6, 6, 3, 4, 5, 5, 4},
                                  {9, 0, 0, 9, 2, 7, 7, 2, 3, 6, 6, 3, 4, 5, 5, 4}}}),
         linkPage({.sentence = "Join each group of octopuses to the fish that make 9 with it.",

@@ -146,6 +146,7 @@ Page waysToSixPage(const std::string& sentence, const std::string& glyph, const 
          .figure = column({trying, sheet(bonds, 5, 24)}, 60),
          .cards = cards,
          .alsoRight = {{3, 3, 1, 5, 4, 2, 2, 4}},
+         // The way given, a way twice, and the whole with nothing.
          .lookAlikes = {{5, 1, 3, 3, 2, 4, 4, 2}, {4, 2, 3, 3, 4, 2, 1, 5}, {6, 0, 3, 3, 2, 4, 1, 5}}});
     raise(page, "nnc");
     page.trials.front().moves =
