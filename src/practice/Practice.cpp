@@ -65,6 +65,9 @@ class PageHost final : public Lumerind::Base {
 
         Clip& next = child("_next");
         const auto show = [this, &next, &loader = *addLoader()](int page) {
+            // Loading the page that is shown would start it afresh, and lose the child's work on it.
+            if (page == shown_) return;
+            shown_ = page;
             loader.load(common.mainDir + pageName(page) + stage::movieExtension);
             next.visible = page == 1;
         };
@@ -72,6 +75,8 @@ class PageHost final : public Lumerind::Base {
         child("_prev").on(Pointer::Click, [show] { show(1); });
         show(1);
     }
+
+    int shown_ = 0;
 };
 
 }  // namespace

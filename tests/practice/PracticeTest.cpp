@@ -173,9 +173,18 @@ TEST_F(Practising, AGuideVoiceThatHasEndedTakesTwoClicksToSpeakAgain) {
     EXPECT_EQ(course.sounds.playing(), Names{"s_b1"});
 }
 
+TEST_F(Practising, TheLeftArrowOnTheFirstPageKeepsItsWork) {
+    const Screen page = hostedPage(1);
+    for (const char* name : {"pen", "a2", "b1", "a3", "b9"}) page.click(name);
+    course.activity().click("_prev");
+    ASSERT_FALSE(page.isGone()) << "the first page was opened again";
+    EXPECT_EQ(page["b1"].currentFrame(), 2);
+    EXPECT_EQ(page["b9"].currentFrame(), 3);
+}
+
 TEST_F(Practising, SwitchingPagesOrLeavingEndsPenVoiceAndFeedback) {
     for (const auto& [number, busy, exit] :
-         {std::tuple(1, "pen", "_next"), std::tuple(1, "pen", "_prev"), std::tuple(1, "pen", "btnReturn"),
+         {std::tuple(1, "pen", "_next"), std::tuple(1, "pen", "btnReturn"),
           std::tuple(2, "btnCheck", "_prev"), std::tuple(2, "btnCheck", "btnReturn")}) {
         SCOPED_TRACE(testing::Message() << number << ' ' << exit);
         const Screen page = hostedPage(number);

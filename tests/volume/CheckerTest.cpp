@@ -24,8 +24,8 @@ Node card(const std::string& name, volume::Point place) {
     return plate({92, 92}).named(name).as(Role::Touchable).at(place);
 }
 
-Node slot(volume::Point place) {
-    return volume::clip({plate({100, 100})}).ofClass("blank").named("area0").at(place);
+Node slot(volume::Point place, const std::string& className = "blank") {
+    return volume::clip({plate({100, 100})}).ofClass(className).named("area0").at(place);
 }
 
 Page pageOf(std::vector<Node> children) {
@@ -92,6 +92,9 @@ TEST(Checker, RefusesEachFaultOfLayout) {
         {"a sign touching its box",
          pageOf({volume::label("+").at({slotLeft - 2 - 25.5, middle.y}), slot(middle)}), Rule::SymbolSpacing,
          "\"+\""},
+        {"a sign touching a box of another colour",
+         pageOf({volume::label("+").at({slotLeft - 2 - 25.5, middle.y}), slot(middle, "blank_ff8c1a")}),
+         Rule::SymbolSpacing, "\"+\""},
         {"a sign far from its box",
          pageOf({volume::label("=").at({slotLeft - 150 - 25.5, middle.y}), slot(middle)}),
          Rule::SymbolSpacing, "\"=\""},

@@ -28,7 +28,10 @@ Figure::Figure(const Node& node) : size(clip({node}).extent()), parts{node} {}
 
 Figure& Figure::add(const Figure& other, Point place) {
     for (const Node& part : other.parts) parts.push_back(part.at(part.position() + place));
-    for (const Blank& blank : other.blanks) blanks.push_back({blank.place + place, blank.answer});
+    for (Blank blank : other.blanks) {
+        blank.place = blank.place + place;
+        blanks.push_back(blank);
+    }
     return *this;
 }
 

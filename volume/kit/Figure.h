@@ -10,6 +10,8 @@ namespace volume {
 struct Blank {
     Point place;
     int answer = 0;
+    /// The box's dashed edge: the colour of the things that it counts, where that tells boxes apart.
+    Color edge = colour::blue;
 };
 
 /// Things laid out around (0, 0), and the room that they take. Figures combine without overlapping, and stay

@@ -64,14 +64,16 @@ std::vector<Page> games() {
         return adding({pips(first), first}, {pips(second, colour::blue), second});
     };
     return {
-        nestsPage("Put the eggs in the two nests below, and count each nest.", {6, "🥚"},
+        nestsPage("Part the eggs a new way each time, and count each nest.", {6, "🥚"},
                   {.numbers = upTo(1, 6)}),
         cardPage({.sentence = "Count each part. How many are there in all?",
                   .figure = sheet({parting({4, "🐤"}, {2, "🐓"}, tall), parting({1, "🐴"}, {5, "🐐"}, tall),
                                    parting({3, "🐷"}, {3, "🐶"}, tall), parting({2, "🥚"}, {4, "🐣"}, tall)},
                                   4),
                   .cards = digits}),
-        waysToSixPage("5 and 1 make 6. Find four more. 1 and 5 is a new way.", "🐥", {.numbers = upTo(1, 10)}),
+        // An empty box counts as 0, so there is no 6 card to lay beside one.
+        waysToSixPage("5 and 1 make 6. Find four more. 1 and 5 is a new way.", "🐥",
+                      {.numbers = upTo(1, 10), .withheld = {5}}),
         cardPage({.sentence = "Every domino has 6 spots. Count the spots on each half.",
                   .figure = sheet({domino(1, 5), domino(3, 3), domino(2, 4), domino(4, 2)}, 4),
                   .cards = digits}),

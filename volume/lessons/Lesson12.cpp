@@ -54,7 +54,7 @@ std::vector<Page> games() {
                                                     addingInLine({1, "🦩"}, {5, "🐟"}, wide)},
                                                    1),
                                    .cards = {.numbers = upTo(1, 8)}})),
-        lilyPadsPage("Tap the crayon first. Join frog to fly by pads that make 6.", 6,
+        lilyPadsPage("Tap the crayon. Hop right, frog to fly, on pads that make 6.", 6,
                      {"2 + 2", "4 + 2", "1 + 4"}, {"3 + 3", "3 + 1"}),
         cardPage(
             {.sentence = "How many spots has each domino?",

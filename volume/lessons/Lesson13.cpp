@@ -34,11 +34,18 @@ Page exploration() {
 }
 
 Page stickers() {
-    return stickerBoard({.count = 30,
-                         .own = "🎈 🚗 🚌 🚲 🐕 🐈 🍦 ⚽ 🧸 🐦 - = 0 1 2 3 4 5 6",
+    const Stickers board{.count = 30,
+                         // The first twelve give six copies each: the numbers, the signs and three things.
+                         .own = "0 1 2 3 4 5 6 - = 🎈 🚗 🚌 🚲 🐕 🐈 🍦 ⚽ 🧸 🐦",
                          .landscape = Landscape::Town,
                          .copyScale = 1.5,
-                         .task = "tell a story about taking away."});
+                         .task = "tell a story about taking away."};
+    Page page = stickerBoard(board);
+    // Six balloons, of which three fly away.
+    page.plays(Moves{tap("btnMenu")} +
+               layingStickers(board, {"🎈", "🎈", "🎈", "🎈", "🎈", "🎈"}, {180, 420}, 160) +
+               layingStickers(board, {"6", "-", "3", "=", "3"}, {250, 790}));
+    return page;
 }
 
 std::vector<Page> games() {

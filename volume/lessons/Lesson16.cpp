@@ -84,14 +84,16 @@ std::vector<Page> games() {
                   .lookAlikes = {{2, 6, 2, 6, 3, 5, 5, 3, 1, 7, 7, 1, 4, 4},
                                  {3, 5, 5, 3, 2, 6, 6, 2, 1, 7, 7, 1, 4, 4}}}),
         // Any four pairs that make 9 are right, so no picture parts the nine. A card leaves the tray once it
-        // has been laid twice, and so no pair can be laid in two panels.
+        // has been laid twice, and so no pair can be laid in two panels. An empty box counts as 0, so there
+        // is no 9 card to lay beside one.
         cardPage({.sentence = "Find four different ways to make 9, each both ways round.",
                   .figure = sheet({nine("🐟", 1), nine("🐡", 2), nine("🐠", 3), nine("🐙", 4)}, 4, 12),
-                  .cards = {.numbers = upTo(1, 9)},
+                  .cards = {.numbers = upTo(1, 9), .withheld = {8}},
                   .alsoRight = {{8, 1, 1, 8, 2, 7, 7, 2, 6, 3, 3, 6, 5, 4, 4, 5},
                                 {3, 6, 6, 3, 5, 4, 4, 5, 7, 2, 2, 7, 1, 8, 8, 1}},
-                  // A pair that is not turned round.
-                  .lookAlikes = {{1, 8, 1, 8, 2, 7, 7, 2, 3, 6, 6, 3, 4, 5, 5, 4}}}),
+                  // A pair that is not turned round, and 9 with nothing: the child finds no 9 card to lay.
+                  .lookAlikes = {{1, 8, 1, 8, 2, 7, 7, 2, 3, 6, 6, 3, 4, 5, 5, 4},
+                                 {9, 0, 0, 9, 2, 7, 7, 2, 3, 6, 6, 3, 4, 5, 5, 4}}}),
         linkPage({.sentence = "Join each group of octopuses to the fish that make 9 with it.",
                   .rows = {{pictureItem(0, "1", "🐙", small), pictureItem(2, "2", "🐙", small),
                             pictureItem(4, "3", "🐙", small), pictureItem(6, "4", "🐙", small)},

@@ -37,19 +37,26 @@ Page exploration() {
 }
 
 Page stickers() {
-    return stickerBoard({.count = 29,
+    // No sticker gives more than two copies, so the eight are of several kinds.
+    const Stickers board{.count = 29,
                          .own = "🐝 🌻 1 2 3 4 5 6 7 + = 8 9",
                          .landscape = Landscape::Meadow,
-                         .task = "tell a story about adding."});
+                         .task = "make 8 from animals and flowers."};
+    Page page = stickerBoard(board);
+    page.plays(Moves{tap("btnMenu")} + layingStickers(board, {"🌻", "🌼", "🌷"}, {180, 300}, 160) +
+               layingStickers(board, {"🐝", "🦋", "🐞", "🐰", "🐌"}, {180, 520}, 160) +
+               layingStickers(board, {"3", "+", "5", "=", "8"}, {250, 790}));
+    return page;
 }
 
 std::vector<Page> games() {
     const Arrangement block{.size = 68, .perRow = 4};
     const Arrangement bonded{.size = 52, .perRow = 4};
     constexpr double visitor = 84;
+    // Each box takes the colour of the dots above it, which the sum counts first.
     const auto spots = [](int first, int second) {
-        return adding({dots({first, colour::orange}, 4, 36), first},
-                      {dots({second, colour::purple}, 4, 36), second});
+        return adding({dots({first, colour::orange}, 4, 42), first, colour::orange},
+                      {dots({second, colour::purple}, 4, 42), second, colour::purple});
     };
     const auto quick = [](int first, int second) {
         return row({label(std::to_string(first) + numbered("+", second) + "=", 54), blank(first + second)},
@@ -81,8 +88,10 @@ std::vector<Page> games() {
                        .areaOrder = {0,  1,  2,  3,  4,  5,  6,  7, 8,  15, 16, 17, 18, 19,
                                      20, 21, 22, 23, 24, 25, 26, 9, 10, 11, 12, 13, 14}},
              .alsoRight = {{2, 7, 9, 6, 2, 8, 3, 5, 8, 9, 9, 8, 8, 8, 8, 7, 2, 2, 7, 6, 2, 2, 6, 5, 3, 3, 5}},
-             .lookAlikes = {{2, 7, 9, 6, 2, 8, 3, 5, 8, 9, 9, 8, 8, 8,
-                             8, 2, 7, 2, 7, 2, 6, 6, 2, 3, 5, 5, 3}}}),
+             // A pair that is not turned round, and the dots counted purple first.
+             .lookAlikes = {{2, 7, 9, 6, 2, 8, 3, 5, 8, 9, 9, 8, 8, 8, 8, 2, 7, 2, 7, 2, 6, 6, 2, 3, 5, 5, 3},
+                            {7, 2, 9, 2, 6, 8, 5, 3, 8, 9, 9, 8, 8, 8,
+                             8, 7, 2, 2, 7, 6, 2, 2, 6, 5, 3, 3, 5}}}),
         cardPage({.sentence = "How many bees and butterflies are there in all?",
                   .figure = picturedSums({"4 + 4 = [8]", "6 + 3 = [9]", "2 + 6 = [8]", "8 + 1 = [9]",
                                           "4 + 5 = [9]", "2 + 7 = [9]", "5 + 3 = [8]", "7 + 1 = [8]"},

@@ -40,10 +40,17 @@ Page exploration() {
 }
 
 Page stickers() {
-    return stickerBoard({.count = 29,
+    // No sticker gives more than two copies, so the nine are of several kinds.
+    const Stickers board{.count = 29,
                          .own = "🐿️ 🌰 1 2 3 4 5 6 7 - = 8 9",
                          .landscape = Landscape::Forest,
-                         .task = "tell a story about taking away."});
+                         .task = "put out 9 animals, then take some away."};
+    Page page = stickerBoard(board);
+    page.plays(Moves{tap("btnMenu")} +
+               layingStickers(board, {"🐿️", "🐦", "🦊", "🦔", "🦉"}, {180, 300}, 160) +
+               layingStickers(board, {"🦌", "🐻", "🐰", "🐿️"}, {180, 520}, 160) +
+               layingStickers(board, {"9", "-", "3", "=", "6"}, {250, 790}));
+    return page;
 }
 
 std::vector<Page> games() {

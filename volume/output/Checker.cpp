@@ -198,7 +198,7 @@ private:
     /// group.
     void symbolSpacing() {
         std::vector<const Piece*> marks = piecesWhere([](const Piece& piece) {
-            return piece.node->className == "blank" ||
+            return isEmptyBox(piece) ||
                    (piece.node->kind == Node::Kind::Text && (isSign(piece) || isFigure(piece)));
         });
         for (const Piece* sign : marks) {
@@ -213,7 +213,7 @@ private:
                         horizontalGap(sign->box, other->box) < horizontalGap(sign->box, nearest->box))
                         nearest = other;
                 }
-                if (!nearest || nearest->node->className != "blank") continue;
+                if (!nearest || !isEmptyBox(*nearest)) continue;
                 const double gap = horizontalGap(sign->box, nearest->box);
                 const bool isBetween = std::ranges::any_of(pieces_, [&](const Piece& other) {
                     return other.node->kind != Node::Kind::Clip && sameLine(*sign, other) &&
@@ -290,6 +290,12 @@ private:
     }
 
     static bool isSign(const Piece& piece) { return signs.contains(piece.node->content); }
+
+    /// A box for a card, whatever the colour of its edge.
+    static bool isEmptyBox(const Piece& piece) {
+        const std::string& name = piece.node->className;
+        return name == "blank" || name.starts_with("blank_");
+    }
 
     static bool isFigure(const Piece& piece) {
         const std::string& words = piece.node->content;

@@ -17,6 +17,9 @@ const std::vector<Color> redAndBlue{colour::red, colour::blue};
 // button.
 constexpr Rect cardsInTray{146, layout::tray.y, 1078, layout::tray.height};
 constexpr Rect crayonsInTray{1226, layout::tray.y, 260, layout::tray.height};
+/// Beside ten cards, two crayons closer together, as far from the cards as from the restart button.
+constexpr double crayonGap = 12;
+constexpr Rect crayonsApart{1243, layout::tray.y, 244, layout::tray.height};
 
 Node balloon(Color color, double width) {
     const Paint skin{
@@ -43,11 +46,9 @@ Figure bead(const std::string& name, Color ring, double size, Color color = colo
         .add(clip({disc(size - 12, {.fill = color})}).named(name).as(Node::Role::Touchable));
 }
 
-/// Two places where cards may lie, on pages that have no areas: mats like the tray, as a dashed box would
-/// promise that a card jumps into it.
+/// Two places where cards may lie, on pages that have no areas.
 Figure roomForCards(int total) {
-    const Figure place = inTray(space({72, 72}));
-    return row({place, symbol("+"), place, symbol("= " + std::to_string(total))}, 4);
+    return row({lineForCard(), symbol("+"), lineForCard(), symbol("= " + std::to_string(total))}, 4);
 }
 
 /// Lays the cards `first` and `total - first` on the room for cards that ends the first row of `figure`.
@@ -171,10 +172,11 @@ Page rowsOfSixPage(const RowsOfSix& question) {
 
     Page page{.sentence = question.sentence};
     const auto blanks = page.place(sheet(rows, 1, 10));
-    page.place(palette(redAndBlue), blanks.empty() ? layout::tray : crayonsInTray);
     if (blanks.empty()) {
+        page.place(palette(redAndBlue), layout::tray);
         judgeColouring(page, colouring);
     } else {
+        page.place(palette(redAndBlue, "btnC", crayonGap), crayonsApart);
         judgeTogether(page, cardsBesideCrayons(page, blanks, question.cards), movesOf(colouring));
     }
     return page;

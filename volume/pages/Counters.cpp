@@ -141,11 +141,13 @@ Page waysToSixPage(const std::string& sentence, const std::string& glyph, const 
     const Figure trying =
         row({heap({6, glyph}, "nnc", 0, {.size = 72, .perRow = 3}), nest("atn0"), nest("atn1")}, 60);
 
-    Page page = cardPage({.sentence = sentence,
-                          .figure = column({trying, sheet(bonds, 5, 24)}, 60),
-                          .cards = cards,
-                          .alsoRight = {{3, 3, 1, 5, 4, 2, 2, 4}},
-                          .lookAlikes = {{5, 1, 3, 3, 2, 4, 4, 2}, {4, 2, 3, 3, 4, 2, 1, 5}}});
+    Page page = cardPage(
+        {.sentence = sentence,
+         .figure = column({trying, sheet(bonds, 5, 24)}, 60),
+         .cards = cards,
+         .alsoRight = {{3, 3, 1, 5, 4, 2, 2, 4}},
+         // The way given, a way twice, and the whole with nothing.
+         .lookAlikes = {{5, 1, 3, 3, 2, 4, 4, 2}, {4, 2, 3, 3, 4, 2, 1, 5}, {6, 0, 3, 3, 2, 4, 1, 5}}});
     raise(page, "nnc");
     page.trials.front().moves =
         nesting(page, "nnc", 0, 4, "atn0") + nesting(page, "nnc", 4, 2, "atn1") + page.trials.front().moves;

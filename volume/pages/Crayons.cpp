@@ -40,14 +40,14 @@ Node afterTheCrayon(const Node& hint) {
     return appearingAfter(hint, alone);
 }
 
-Figure palette(const std::vector<Color>& colors, const std::string& prefix) {
+Figure palette(const std::vector<Color>& colors, const std::string& prefix, double gap) {
     std::vector<Figure> buttons;
     for (const Color color : colors) {
         const Node button = flipbook({crayonButton({color}, false), crayonButton({color}, true)});
         buttons.emplace_back(
             button.named(numbered(prefix, static_cast<int>(buttons.size()))).as(Node::Role::Touchable));
     }
-    return row(buttons, 24);
+    return row(buttons, gap);
 }
 
 }  // namespace volume

@@ -18,7 +18,8 @@ Moves addGateCrayon(Page& page, Point place = layout::tray.centre(),
 /// while: the order of the two reads from the page.
 Node afterTheCrayon(const Node& hint);
 
-/// A crayon on a plate for each colour, named `prefix` and a number from 0. The chosen one shows frame 2.
-Figure palette(const std::vector<Color>& colors, const std::string& prefix = "btnC");
+/// A crayon on a plate for each colour, named `prefix` and a number from 0, `gap` apart. The chosen one shows
+/// frame 2.
+Figure palette(const std::vector<Color>& colors, const std::string& prefix = "btnC", double gap = 24);
 
 }  // namespace volume

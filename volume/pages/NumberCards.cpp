@@ -29,8 +29,14 @@ Node card(const std::string& face = {}) {
     return card.ofClass(face.empty() ? "btn_Num" : "btn_Num_" + face).as(Node::Role::Touchable);
 }
 
-/// A check writes into the area's text, so that is never shown.
-Node area() { return clip({emptyBox(), cardText().hidden()}).ofClass("blank"); }
+/// A check writes into the area's text, so that is never shown. Boxes of another edge are of a class of their
+/// own, named after it.
+Node area(Color edge) {
+    std::ostringstream name;
+    name << "blank";
+    if (edge != colour::blue) name << '_' << std::hex << edge;
+    return clip({emptyBox(edge), cardText().hidden()}).ofClass(name.str());
+}
 
 template <class Values>
 bool contains(const Values& values, int value) {
@@ -57,9 +63,16 @@ Figure inTray(const Figure& cards) {
     return tray;
 }
 
-Figure blank(int answer) {
+Figure lineForCard() {
+    const double half = blankSize.width / 2;
+    return space(blankSize).add(Figure(line({-half, half - 4}, {half, half - 4}, pen(colour::grey, 6))));
+}
+
+Figure blank(int answer) { return colouredBlank(answer, colour::blue); }
+
+Figure colouredBlank(int answer, Color edge) {
     Figure figure = space(blankSize);
-    figure.blanks.push_back({.answer = answer});
+    figure.blanks.push_back({.answer = answer, .edge = edge});
     return figure;
 }
 
@@ -99,7 +112,7 @@ CardTable::CardTable(Page& page, const std::vector<Blank>& blanks, Cards cards)
     for (std::size_t k = 0; k < blanks.size(); ++k) {
         const int index = cards_.areaOrder.empty() ? static_cast<int>(k) : cards_.areaOrder.at(k);
         answers_.at(index) = blanks[k].answer;
-        page.add(area().named(areaName(index)).at(blanks[k].place));
+        page.add(area(blanks[k].edge).named(areaName(index)).at(blanks[k].place));
     }
 
     std::vector<Figure> shown;
@@ -111,8 +124,10 @@ CardTable::CardTable(Page& page, const std::vector<Blank>& blanks, Cards cards)
     const int count = static_cast<int>(shown.size());
     const int mostPerRow = static_cast<int>((cards_.room.width - cardGap) / (cardSize.width + cardGap));
     const int rows = (count + mostPerRow - 1) / mostPerRow;
-    const Figure laid = grid(shown, (count + rows - 1) / rows, {cardGap, cardGap});
-    page.place(inTray(laid), cards_.room);
+    const Figure tray = inTray(grid(shown, (count + rows - 1) / rows, {cardGap, cardGap}));
+    page.place(tray, cards_.room);
+    // On the plate, in the margin past the last card.
+    trayEnd_ = cards_.room.centre() + Point{(tray.size.width - cardGap) / 2, 0};
     for (const int index : cards_.withheld)
         page.add(clip({cardText().hidden()}).named(numbered(cards_.prefix, index)));
 }
@@ -131,15 +146,25 @@ std::string CardTable::areaName(int index) const {
     return cards_.areaNames.empty() ? numbered(cards_.areaPrefix, index) : cards_.areaNames.at(index);
 }
 
-Moves CardTable::laying(const Board& board) const {
+Moves CardTable::laying(const Board& board) const { return laying(board, false); }
+
+Moves CardTable::reaching(const Board& board) const { return laying(board, true); }
+
+Moves CardTable::laying(const Board& board, bool reachingForMissing) const {
     auto waiting = offered();
     Moves moves;
     for (const int number : board) {
+        const std::string to = areaName(static_cast<int>(moves.size()));
         const auto next =
             std::ranges::find(waiting, number, [&](int index) { return cards_.numbers[index]; });
-        if (next == waiting.end()) throw std::runtime_error("no card shows " + std::to_string(number));
-        moves.push_back(drag(numbered(cards_.prefix, *next), areaName(static_cast<int>(moves.size()))));
-        std::rotate(next, next + 1, waiting.end());
+        if (next != waiting.end()) {
+            moves.push_back(drag(numbered(cards_.prefix, *next), to));
+            std::rotate(next, next + 1, waiting.end());
+        } else if (reachingForMissing) {
+            moves.push_back(drag(trayEnd_, to));
+        } else {
+            throw std::runtime_error("no card shows " + std::to_string(number));
+        }
     }
     return moves;
 }
@@ -168,7 +193,7 @@ Page cardPage(const CardQuestion& question) {
     page.cheers(table.solution());
     page.fails(table.nearMiss());
     for (const Board& board : question.alsoRight) page.cheers(table.laying(board));
-    for (const Board& board : question.lookAlikes) page.fails(table.laying(board));
+    for (const Board& board : question.lookAlikes) page.fails(table.reaching(board));
     return page;
 }
 

@@ -17,9 +17,14 @@ Node cardFace(int number);
 Node emptyBox(Color edge = colour::blue);
 /// `cards` on the plate that they wait on.
 Figure inTray(const Figure& cards);
+/// Where a card may lie on a page on which nothing snaps: a line to lay it on, the size of a box. A box, or a
+/// mat that looks like one, would promise that a card jumps into it.
+Figure lineForCard();
 
 /// A box in which the card `answer` belongs.
 Figure blank(int answer);
+/// The same with its dashed edge in `edge`.
+Figure colouredBlank(int answer, Color edge);
 /// A sign such as "+" or "= 10", with room on either side, so that it never touches a box beside it.
 Figure symbol(const std::string& sign, double size = 64);
 /// A number sentence, its terms apart: "3 + [4] = 7" has one blank, whose answer is 4. Throws if it is false.
@@ -61,6 +66,9 @@ public:
     const Board& answers() const { return answers_; }
     /// Lays `board`, taking cards that show the same number in turn.
     Moves laying(const Board& board) const;
+    /// Lays `board` as `laying` does, but reaches for a number that no card shows at the end of the tray,
+    /// where a child looks for it: nothing comes away, and its box stays empty.
+    Moves reaching(const Board& board) const;
     Moves solution() const { return laying(answers_); }
     /// The solution with the last box wrong, or with a box left empty if there is no card to spare.
     Moves nearMiss() const;
@@ -68,17 +76,21 @@ public:
 private:
     std::vector<int> offered() const;
     std::string areaName(int index) const;
+    Moves laying(const Board& board, bool reachingForMissing) const;
 
     Cards cards_;
     Board answers_;
+    Point trayEnd_;
 };
 
 struct CardQuestion {
     std::string sentence;
     Figure figure;
     Cards cards;
-    std::vector<Board> alsoRight;   ///< Other boards that the picture allows.
-    std::vector<Board> lookAlikes;  ///< Wrong boards that a careless judge would pass.
+    std::vector<Board> alsoRight;  ///< Other boards that the picture allows.
+    /// Wrong boards that a careless judge would pass. A number that no card shows is reached for, and its box
+    /// stays empty: 0 leaves a box empty.
+    std::vector<Board> lookAlikes;
 };
 
 /// A judged page that shows `figure` on the board, above the cards if they are there too.

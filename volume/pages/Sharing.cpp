@@ -26,12 +26,11 @@ Page sharingPage(const std::string& sentence, const std::string& glyph,
     const auto blanks =
         page.place(sheet(std::vector(bondCount, bond(given(total), blank(0), blank(0))), bondCount, 24),
                    {layout::work.x, 520, layout::work.width, 370});
-    // Nothing snaps here, so the cards lie on mats like the tray: a dashed box would promise that a card
-    // jumps into it.
-    const Figure mat = inTray(space({72, 72}));
+    // Nothing snaps here.
+    const Figure place = lineForCard();
     for (const Blank& blank : blanks) {
-        page.place(mat, {blank.place.x - mat.size.width / 2, blank.place.y - mat.size.height / 2,
-                         mat.size.width, mat.size.height});
+        page.place(place, {blank.place.x - place.size.width / 2, blank.place.y - place.size.height / 2,
+                           place.size.width, place.size.height});
     }
     page.place(grid(things, 4), {100, 190, 740, 300});
     page.place(inTray(row(cards, 14)), layout::tray);

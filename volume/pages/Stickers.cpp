@@ -110,6 +110,19 @@ std::pair<std::vector<Point>, Size> slotsFor(const std::vector<Sticker>& all) {
 
 }  // namespace
 
+Moves layingStickers(const Stickers& stickers, const std::vector<std::string>& words, Point first,
+                     double step) {
+    const std::vector<Sticker> all = allOf(stickers);
+    Moves moves;
+    for (const std::string& word : words) {
+        const auto found = std::ranges::find(all, word, &Sticker::word);
+        if (found == all.end()) throw std::runtime_error("no sticker shows " + word);
+        const Point to = first + Point{step * static_cast<double>(moves.size()), 0};
+        moves.push_back(drag(numbered("panelHost/btn", static_cast<int>(found - all.begin())), to));
+    }
+    return moves;
+}
+
 Page stickerBoard(const Stickers& stickers) {
     const std::vector<Sticker> all = allOf(stickers);
     const auto [places, size] = slotsFor(all);

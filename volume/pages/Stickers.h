@@ -24,4 +24,9 @@ struct Stickers {
 
 Page stickerBoard(const Stickers& stickers);
 
+/// Drags a copy of each of `words`, the stickers that show them, onto the board in a row from `first`
+/// rightwards, `step` apart. The panel must be open.
+Moves layingStickers(const Stickers& stickers, const std::vector<std::string>& words, Point first,
+                     double step = 170);
+
 }  // namespace volume

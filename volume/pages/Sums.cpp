@@ -21,7 +21,8 @@ Figure takeAwaySentence(int all, int gone) {
 
 /// Each box beneath its picture, the total's box beyond the second picture, and each sign midway between the
 /// boxes that it joins.
-Figure addingBeneath(const Figure& left, int first, const Figure& right, int second) {
+Figure addingBeneath(const Figure& left, int first, const Figure& right, int second,
+                     Color firstEdge = colour::blue, Color secondEdge = colour::blue) {
     constexpr double gap = 24;
     const Figure plus = symbol("+");
     const Figure equals = symbol("=");
@@ -40,7 +41,7 @@ Figure addingBeneath(const Figure& left, int first, const Figure& right, int sec
         const Figure groups = row({left, plus, right}, 2 * gap);
         const double firstAt = (left.size.width - groups.size.width) / 2;
         const double secondAt = (groups.size.width - right.size.width) / 2;
-        const Figure rest = row({blank(second), equals, blank(first + second)}, tight);
+        const Figure rest = row({colouredBlank(second, secondEdge), equals, blank(first + second)}, tight);
         const double restAt = secondAt - box.width / 2 + rest.size.width / 2;
         const double from = std::min(-groups.size.width / 2, firstAt - box.width / 2);
         const double to = std::max(groups.size.width / 2, restAt + rest.size.width / 2);
@@ -48,7 +49,7 @@ Figure addingBeneath(const Figure& left, int first, const Figure& right, int sec
         Figure whole = space({to - from, groups.size.height + 12 + box.height});
         const double boxesAt = (whole.size.height - box.height) / 2;
         whole.add(groups, {shift, (groups.size.height - whole.size.height) / 2});
-        whole.add(blank(first), {firstAt + shift, boxesAt});
+        whole.add(colouredBlank(first, firstEdge), {firstAt + shift, boxesAt});
         return whole.add(rest, {restAt + shift, boxesAt});
     }
 
@@ -56,8 +57,9 @@ Figure addingBeneath(const Figure& left, int first, const Figure& right, int sec
     const Point leftAt{leftHalf - whole.size.width / 2, (pictures - whole.size.height) / 2};
     const Point boxes{leftAt.x, (whole.size.height - box.height) / 2};
     whole.add(left, leftAt).add(right, leftAt + Point{apart, 0});
-    whole.add(blank(first), boxes).add(plus, boxes + Point{apart / 2, 0});
-    whole.add(blank(second), boxes + Point{apart, 0}).add(equals, boxes + Point{apart + beyond / 2, 0});
+    whole.add(colouredBlank(first, firstEdge), boxes).add(plus, boxes + Point{apart / 2, 0});
+    whole.add(colouredBlank(second, secondEdge), boxes + Point{apart, 0})
+        .add(equals, boxes + Point{apart + beyond / 2, 0});
     return whole.add(blank(first + second), boxes + Point{apart + beyond, 0});
 }
 
@@ -69,7 +71,7 @@ Figure adding(const Things& first, const Things& second, Arrangement arrangement
 }
 
 Figure adding(const Counted& first, const Counted& second) {
-    return addingBeneath(first.picture, first.count, second.picture, second.count);
+    return addingBeneath(first.picture, first.count, second.picture, second.count, first.edge, second.edge);
 }
 
 Figure addingInLine(const Things& first, const Things& second, Arrangement arrangement) {

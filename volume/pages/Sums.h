@@ -16,6 +16,8 @@ Figure adding(const Things& first, const Things& second, Arrangement arrangement
 struct Counted {
     Figure picture;
     int count = 0;
+    /// The edge of its box, which may take the picture's colour to show which box counts it.
+    Color edge = colour::blue;
 };
 
 /// The same for any two pictures.

@@ -69,6 +69,8 @@ Page lilyPadsPage(const std::string& sentence, int total, const std::vector<std:
     for (const int pad : {0, 1, 1, 2, 2, 3}) onThePads.push_back(tap(page.positionOf(numbered("btn", pad))));
     page.cheers(onThePads);
     page.fails(opening + linking({{0, 1}, {1, 4}, {2, 3}}));
+    // Each hop goes on to the right.
+    page.fails(opening + linking({{0, 2}, {2, 1}, {1, 3}}));
     page.fails(linking({{0, 1}, {1, 2}, {2, 3}}));
     return page;
 }

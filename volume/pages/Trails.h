@@ -8,7 +8,8 @@
 // Pages on which a way is found across the board.
 namespace volume {
 
-/// Lily pads with sums between a frog and its dinner. The way leads over the two that make `total`.
+/// Lily pads with sums between a frog and its dinner. The way leads to the right over the two that make
+/// `total`, one in each column.
 Page lilyPadsPage(const std::string& sentence, int total, const std::vector<std::string>& near,
                   const std::vector<std::string>& far);
 
