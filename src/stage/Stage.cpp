@@ -1,6 +1,7 @@
 #include "stage/Stage.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <ostream>
 #include <stdexcept>
 #include <utility>
@@ -95,7 +96,10 @@ std::size_t Stage::waitingCallbacks() const {
 }
 
 Sound Stage::soundFile(const std::string& path) {
-    return {mixer_, platform_.content.nameOf(path).value_or(""), Audio::Kind::Narration, scene_->movie_};
+    // One whose path leads out of the tree is refused when it is played, as a movie's sound would be.
+    auto file = platform_.content.nameOf(path).value_or(
+        std::filesystem::path(path).lexically_normal().generic_string());
+    return {mixer_, std::move(file), Audio::Kind::Narration, scene_->movie_};
 }
 
 bool Stage::attempt(const Movie& movie, const Action& action) { return attempt(movie.path, action); }

@@ -148,6 +148,10 @@ TEST_F(Speakers, RefuseABadFileWithOneErrorLineThatNamesItInTheTree) {
     resize_file(folder.root() / huge, 17 << 20);
     ASSERT_EQ(mkfifo((folder.root() / sounds / "pipe.mp3").c_str(), 0600), 0);
     std::filesystem::create_directory(folder.root() / sounds / "folder.mp3");
+    const TempContent elsewhere;
+    elsewhere.write("outside.mp3", good);
+    create_symlink(elsewhere.root() / "outside.mp3", folder.root() / sounds / "outside.mp3");
+    create_symlink("/dev/zero", folder.root() / sounds / "device.mp3");
 
     const std::map<std::string, std::string> faults{
         {write(sounds + "empty.mp3", ""), "the sound is not an MP3 file"},
@@ -159,6 +163,8 @@ TEST_F(Speakers, RefuseABadFileWithOneErrorLineThatNamesItInTheTree) {
         {huge, "the file is larger than 16 MiB"},
         {sounds + "pipe.mp3", "it is not an ordinary file"},
         {sounds + "folder.mp3", "it is not an ordinary file"},
+        {sounds + "outside.mp3", "the path leaves the content root"},
+        {sounds + "device.mp3", "the path leaves the content root"},
     };
     for (const auto& [file, fault] : faults) {
         for (const Kind kind : {Kind::Narration, Kind::Effect}) {
