@@ -114,6 +114,32 @@ void measureStillScreen() {
     report("parts repainted in 300 frames of a still screen", static_cast<double>(parts), 0, "", "");
 }
 
+/// A frame of a movie whose one child turns a full circle in 360 frames; `child` is its keys but the turn.
+double turningFrame(const std::string& child) {
+    const std::string turn = R"("keys": [{"frame": 1, "rotation": 0}, {"frame": 360, "rotation": 360}])";
+    tests::Playground ground(tests::movieOf(
+        {R"({"x": 960, "y": 540, "frames": 360, "children": [{)" + child + ", " + turn + "}]}"}));
+    desktop::Painter painter;
+    desktop::Bitmap frame{screenWidth, screenHeight};
+    painter.paint(ground.player.stage(), frame.canvas());
+    return typicalTime(200, [&] {
+        ground.player.tick();
+        painter.paint(ground.player.stage(), frame.canvas());
+    });
+}
+
+void measureTurningText() {
+    const std::string box = R"("width": 900, "height": 900)";
+    std::string emoji;
+    for (const char* one : {"🐦", "🦉", "💬", "👉", "💨", "🪺", "🐸", "🌼", "🍎", "🐟"}) emoji += one;
+    std::string text;
+    while (text.size() < 4'000) text += emoji;
+    const double picture = turningFrame(R"("picture": "box.svg", )" + box);
+    const double lettering = turningFrame(R"("text": ")" + text + R"(", "size": 60, )" + box);
+    reportAgainst("a frame of a turning text of 1,000 emoji", lettering, 1.5, "a turning picture of its size",
+                  picture);
+}
+
 }  // namespace
 
 void measurePainting() {
@@ -121,6 +147,7 @@ void measurePainting() {
     measureDragging();
     measureDrawing();
     measureStillScreen();
+    measureTurningText();
 }
 
 }  // namespace bench

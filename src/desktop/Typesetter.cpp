@@ -21,10 +21,27 @@ constexpr std::size_t maxTextBytes = 4096;
 /// Pango finds the emoji font by itself. Named here, it would outrank the others and supply the digits too.
 constexpr const char* fallbackFonts = ",Andika,WenQuanYi Micro Hei";
 
+}  // namespace
+
+/// The emoji pictures of every text, decoded. Each draw takes what it needs, so that only the latest stay.
+struct Typesetter::Glyphs {
+    struct Decoded {
+        Surface image;
+        std::size_t bytes() const { return image ? bytesOf(image) : 0; }
+    };
+    /// Where its PNG lies in the font, which stays loaded.
+    using Key = std::pair<const char*, unsigned>;
+
+    Cache<Key, Decoded> cache{8 * megabyte};
+};
+
+namespace {
+
 /// A text as outlines and emoji pictures. Drawing it needs no font, so it fills no glyph cache at any size.
 class Lettering final : public Artwork {
 public:
-    Lettering(const Layout& layout, stage::Color color) : color_(color) {
+    Lettering(const Layout& layout, stage::Color color, std::shared_ptr<Typesetter::Glyphs> glyphs)
+        : color_(color), glyphs_(std::move(glyphs)) {
         // Unbounded, since Cairo leaves out the glyphs that lie far from a surface.
         const Surface scratch(cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr));
         const Context pen = contextOn(scratch);
@@ -48,8 +65,12 @@ public:
         for (const Emoji& emoji : emoji_) {
             unsigned length = 0;
             const char* png = hb_blob_get_data(emoji.png.get(), &length);
-            if (const Surface image = decodePng({png, length})) drawStretched(cairo, image, emoji.box);
+            const auto decoded = glyphs_->cache.get({png, length}, [&] {
+                return std::make_shared<Typesetter::Glyphs::Decoded>(decodePng({png, length}));
+            });
+            if (decoded->image) drawStretched(cairo, decoded->image, emoji.box);
         }
+        glyphs_->cache.trim();
         setColor(cairo, color_);
         cairo_append_path(cairo, outlines_.get());
         cairo_fill(cairo);
@@ -101,6 +122,7 @@ private:
     void include(const stage::Rect& rect) { box_ = box_ ? box_->united(rect) : rect; }
 
     stage::Color color_;
+    std::shared_ptr<Typesetter::Glyphs> glyphs_;
     Owned<cairo_path_t, cairo_path_destroy> outlines_;
     std::vector<Emoji> emoji_;
     std::optional<stage::Rect> box_;
@@ -126,7 +148,9 @@ Layout layOut(PangoContext* context, const std::string& text, const stage::TextS
 }  // namespace
 
 Typesetter::Typesetter()
-    : fonts_(pango_cairo_font_map_new()), context_(pango_font_map_create_context(fonts_.get())) {
+    : fonts_(pango_cairo_font_map_new()),
+      context_(pango_font_map_create_context(fonts_.get())),
+      glyphs_(std::make_shared<Glyphs>()) {
     const Owned<cairo_font_options_t, cairo_font_options_destroy> options(cairo_font_options_create());
     cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
     cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
@@ -138,7 +162,8 @@ std::shared_ptr<const Artwork> Typesetter::set(const std::string& text, const st
     const int lineWidth =
         pango_units_from_double(std::fmin(style.box.width * fontSize / style.size, longestLine));
     return cache_.get({text, style.font, style.bold, style.color, lineWidth}, [&] {
-        return std::make_shared<Lettering>(layOut(context_.get(), text, style, lineWidth), style.color);
+        return std::make_shared<Lettering>(layOut(context_.get(), text, style, lineWidth), style.color,
+                                           glyphs_);
     });
 }
 

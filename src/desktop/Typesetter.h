@@ -19,6 +19,8 @@ public:
     /// The size of the colour emoji font's own pictures.
     static constexpr double fontSize = 109;
 
+    struct Glyphs;
+
     Typesetter();
 
     /// `text` at `fontSize`, wrapped as it would be in the style's box, and centred on the origin.
@@ -31,6 +33,7 @@ private:
 
     Owned<PangoFontMap, g_object_unref> fonts_;
     Owned<PangoContext, g_object_unref> context_;
+    std::shared_ptr<Glyphs> glyphs_;
     Cache<Wording, Artwork> cache_{megabyte};
 };
 

@@ -8,7 +8,8 @@ namespace stage {
 
 struct Playback {
     Mixer& mixer;
-    Audio::Voice voice;
+    /// None for a sound that can't be heard, which ends at the next turn.
+    std::optional<Audio::Voice> voice;
     std::shared_ptr<Movie> owner;
     Action onEnd;
 };
@@ -26,21 +27,24 @@ void Channel::onEnd(Action action) const {
 Channel Sound::play() const { return mixer_->play(*this); }
 
 Channel Mixer::play(const Sound& sound) {
-    if (sound.owner_->ended || sound.file_.empty() || refused_.contains(sound.file_)) return {};
+    if (sound.owner_->ended) return {};
     std::optional<Audio::Voice> voice;
-    const bool played = sound.owner_->stage.attempt(sound.file_, [&] {
-        if (const auto file = content_.open(sound.file_)) voice = audio_.play(*file, sound.kind_);
-    });
-    if (!played) refused_.insert(sound.file_);
-    if (!voice) return {};
-    playing_.push_back(std::make_shared<Playback>(Playback{*this, *voice, sound.owner_, {}}));
+    if (!sound.file_.empty() && !refused_.contains(sound.file_)) {
+        const bool played = sound.owner_->stage.attempt(sound.file_, [&] {
+            if (const auto file = content_.open(sound.file_)) voice = audio_.play(*file, sound.kind_);
+        });
+        if (!played) refused_.insert(sound.file_);
+    }
+    // One that can't be heard (missing, refused, or with nothing to hear it on) is over at once, so that
+    // whatever waits for its end goes on.
+    playing_.push_back(std::make_shared<Playback>(Playback{*this, voice, sound.owner_, {}}));
     return Channel(playing_.back());
 }
 
 void Mixer::stopIf(const std::function<bool(const Playback&)>& chosen) {
     std::erase_if(playing_, [&](const auto& playback) {
         if (!chosen(*playback)) return false;
-        audio_.stop(playback->voice);
+        if (playback->voice) audio_.stop(*playback->voice);
         return true;
     });
 }
@@ -54,12 +58,20 @@ void Mixer::stopAll() {
 }
 
 void Mixer::deliverEndNotices() {
+    std::vector<std::shared_ptr<Playback>> ended;
+    for (const auto& playback : playing_) {
+        if (!playback->voice) ended.push_back(playback);
+    }
     for (const Audio::Voice voice : audio_.takeFinished()) {
         const auto found =
             std::ranges::find_if(playing_, [&](const auto& play) { return play->voice == voice; });
-        if (found == playing_.end()) continue;
-        const auto playback = *found;
-        playing_.erase(found);
+        if (found != playing_.end()) ended.push_back(*found);
+    }
+    // What these actions start ends at the next turn at the soonest, so that a sound that can't be heard and
+    // plays itself again at its end can't hold up this one.
+    for (const auto& playback : ended) {
+        // The action of one before may have stopped it.
+        if (std::erase(playing_, playback) == 0) continue;
         if (playback->onEnd) playback->owner->stage.attempt(*playback->owner, playback->onEnd);
     }
 }

@@ -20,7 +20,8 @@ public:
     Channel() = default;
 
     void stop() const;
-    /// `action` runs if the sound plays to its end, and never if it is stopped.
+    /// `action` runs if the sound plays to its end, and never if it is stopped. A sound that can't be heard
+    /// (one that is missing or refused, or with no device to play it on) ends at the next turn.
     void onEnd(Action action) const;
 
 private:
@@ -50,7 +51,8 @@ private:
 };
 
 /// The stage's record of what is playing, and for which movie. It opens each file as it is played: a missing
-/// one is only silent, and any other that can't be played costs one error line, the first time.
+/// one is only silent, and any other that can't be played costs one error line, the first time. Either ends
+/// at once.
 class Mixer {
 public:
     Mixer(const Content& content, Audio& audio) : content_(content), audio_(audio) {}

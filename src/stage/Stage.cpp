@@ -1,6 +1,7 @@
 #include "stage/Stage.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <ostream>
 #include <stdexcept>
 #include <utility>
@@ -84,13 +85,14 @@ std::size_t Stage::waitingCallbacks() const {
 }
 
 Sound Stage::soundFile(const std::string& path) {
+    // One whose path leads out of the tree is refused when it is played, as a movie's sound would be.
     std::string name;
     try {
         name = platform_.content.nameOf(path);
     } catch (const ContentError&) {
-        // Not heard, as a missing sound isn't.
+        name = std::filesystem::path(path).lexically_normal().generic_string();
     }
-    return {mixer_, name, Audio::Kind::Narration, scene_->movie_};
+    return {mixer_, std::move(name), Audio::Kind::Narration, scene_->movie_};
 }
 
 bool Stage::attempt(const Movie& movie, const Action& action) { return attempt(movie.path, action); }

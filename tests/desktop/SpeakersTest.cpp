@@ -112,7 +112,10 @@ TEST_F(Speakers, FallSilentWhenStopped) {
     const auto lengthy = write("lengthy", tone(110));
     for (const Kind kind : {Kind::Narration, Kind::Effect}) {
         const Voice voice = play(lengthy, kind).value();
-        waitUntil("it is heard", [&] { return recording.hasSound(); });
+        waitUntil("it is heard", [&] {
+            speakers.takeFinished();
+            return recording.hasSound();
+        });
         speakers.stop(voice);
         waitUntil("it is quiet", [&] { return recording.endsInSilence(); });
         recording.forget();
@@ -129,15 +132,61 @@ TEST_F(Speakers, KeepDecodedSoundsUntilOthersCrowdThemOut) {
             return false;
         }
     };
+    const auto decoded = [&] {
+        waitUntil("it is decoded", [&] {
+            speakers.takeFinished();
+            return !speakers.isDecoding();
+        });
+    };
     const auto brief = write("brief", tone(0.3));
     ASSERT_TRUE(playAndStop(brief));
+    decoded();
     write("brief", "spoilt");
     EXPECT_TRUE(playAndStop(brief));
 
-    const std::string lengthy = tone(30);
+    // Together more than is kept of those that no longer play.
+    const std::string lengthy = tone(100);
     ASSERT_TRUE(playAndStop(write("one", lengthy)));
     ASSERT_TRUE(playAndStop(write("another", lengthy)));
+    decoded();
     EXPECT_FALSE(playAndStop(brief));
+}
+
+TEST_F(Speakers, KeepWhatAMovieOfManyLongEffectsCuesAtOnceWithinTheirBudget) {
+    constexpr int effects = 64;
+    const std::string lengthy = tone(119);
+    std::string sounds;
+    std::string cueing;
+    for (int n = 0; n < effects; ++n) {
+        const std::string name = "e" + std::to_string(n);
+        write(name + ".mp3", lengthy);
+        sounds += (n ? ", \"" : "\"") + name + "\": \"" + name + ".mp3\"";
+        cueing += (n ? ", " : "") + clip(name, {}, {}, R"("frames": 2, "cues": {"2": ")" + name + "\"}");
+    }
+    write("Index.json", movieOf({cueing}, {}, R"("sounds": {)" + sounds + "}"));
+    auto player = std::make_unique<stage::Stage>(
+        stage::Platform{tree, speakers, diagnostics, [] { return 0.0; }}, stage::Catalogue{});
+    stage::Stage& stage = *player;
+    ASSERT_TRUE(stage.start("Index.json")) << diagnostics.str();
+
+    const auto turn = [&] {
+        stage.advanceTo(stage.nextTurn());
+        EXPECT_LE(speakers.decodedBytes(), desktop::Speakers::mostDecodedBytes);
+    };
+    while (stage.now() < std::chrono::seconds(1)) turn();
+    waitUntil("the cued effects are decoded", [&] {
+        turn();
+        return !speakers.isDecoding();
+    });
+    waitUntil("they are heard", [&] { return recording.hasSound(); });
+    EXPECT_GE(speakers.decodedBytes(), 2 * 119 * 44'100 * 4) << "as many as fit in the budget play";
+    std::istringstream lines(diagnostics.str());
+    for (std::string line; std::getline(lines, line);)
+        EXPECT_THAT(line, EndsWith("MiB decoded, so it is not heard"));
+    EXPECT_FALSE(diagnostics.str().empty());
+
+    player.reset();
+    EXPECT_LE(speakers.decodedBytes(), desktop::Speakers::mostSpareBytes);
 }
 
 TEST_F(Speakers, RefuseABadFileWithOneErrorLineThatNamesItInTheTree) {
@@ -148,6 +197,10 @@ TEST_F(Speakers, RefuseABadFileWithOneErrorLineThatNamesItInTheTree) {
     resize_file(folder.root() / huge, 17 << 20);
     ASSERT_EQ(mkfifo((folder.root() / sounds / "pipe.mp3").c_str(), 0600), 0);
     std::filesystem::create_directory(folder.root() / sounds / "folder.mp3");
+    const TempContent elsewhere;
+    elsewhere.write("outside.mp3", good);
+    create_symlink(elsewhere.root() / "outside.mp3", folder.root() / sounds / "outside.mp3");
+    create_symlink("/dev/zero", folder.root() / sounds / "device.mp3");
 
     const std::map<std::string, std::string> faults{
         {write(sounds + "empty.mp3", ""), "the sound is not an MP3 file"},
@@ -159,6 +212,8 @@ TEST_F(Speakers, RefuseABadFileWithOneErrorLineThatNamesItInTheTree) {
         {huge, "the file is larger than 16 MiB"},
         {sounds + "pipe.mp3", "it is not an ordinary file"},
         {sounds + "folder.mp3", "it is not an ordinary file"},
+        {sounds + "outside.mp3", "the path leaves the content root"},
+        {sounds + "device.mp3", "the path leaves the content root"},
     };
     for (const auto& [file, fault] : faults) {
         for (const Kind kind : {Kind::Narration, Kind::Effect}) {

@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <sstream>
 
+#include "desktop/Speakers.h"
 #include "explore/Explore.h"
 #include "support/Course.h"
 
@@ -105,6 +108,47 @@ TEST_F(Exploring, TheGuideStartsTheStoryOnlyWhenHeardToItsEnd) {
     EXPECT_TRUE(scene["mc"].isPlaying());
     EXPECT_EQ(scene["mc"].currentLabel(), "f1");
     EXPECT_EQ(scene["yindao"].currentFrame(), 2);
+}
+
+TEST(UnheardGuide, StartsTheStoryAsIfItHadBeenHeard) {
+    const std::string voice = "Volume5/lession10/Sounds/qingjing/s_qj1.mp3";
+    struct Case {
+        std::string what;
+        std::string audioDriver;
+        std::optional<std::string> voiceBytes;  ///< None for a voice that is missing.
+        Names errors;
+    };
+    const std::vector<Case> cases{
+        {"with no sound device", "none-such", "", {}},
+        {"with the voice broken",
+         "dummy",
+         "ID3 and nothing more",
+         {"error: " + voice + ": the sound is not an MP3 file"}},
+        {"with the voice missing", "dummy", std::nullopt, {}},
+    };
+    for (const auto& [what, driver, voiceBytes, errors] : cases) {
+        SCOPED_TRACE(what);
+        const TempContent content;
+        std::filesystem::copy(starterVolume(), content.root(), std::filesystem::copy_options::recursive);
+        if (voiceBytes && !voiceBytes->empty()) content.write(voice, *voiceBytes);
+        if (!voiceBytes) std::filesystem::remove(content.root() / voice);
+        setenv("SDL_AUDIODRIVER", driver.c_str(), 1);
+        std::ostringstream diagnostics;
+        desktop::Speakers speakers(diagnostics);
+        Course course(content.root(), speakers);
+
+        const Screen scene = course.open(10, "qingjing");
+        Clip& story = scene["mc"];
+        scene.click("yindao");
+        course.tick();
+        EXPECT_TRUE(story.isPlaying());
+        EXPECT_EQ(story.currentLabel(), "f1");
+        const int flying = story.currentFrame();
+        course.tick(10);
+        EXPECT_EQ(story.currentFrame(), flying + 10) << "the birds fly";
+        EXPECT_EQ(course.errors(), errors);
+    }
+    unsetenv("SDL_AUDIODRIVER");
 }
 
 TEST_F(Exploring, OnePairAtATimeSlidesApart) {

@@ -28,8 +28,11 @@ std::filesystem::path starterVolume() { return std::filesystem::path(BUILD_FOLDE
 
 Course::Course() : Course(starterVolume(), catalogue::bindings()) {}
 
-Course::Course(const std::filesystem::path& contentRoot, stage::Catalogue catalogue)
-    : Player(contentRoot, std::move(catalogue)) {}
+Course::Course(const std::filesystem::path& contentRoot, stage::Catalogue catalogue, stage::Audio* audio)
+    : Player(contentRoot, std::move(catalogue), audio) {}
+
+Course::Course(const std::filesystem::path& contentRoot, stage::Audio& audio)
+    : Course(contentRoot, catalogue::bindings(), &audio) {}
 
 Screen Course::openLesson(int lesson) {
     goHome();

@@ -17,7 +17,10 @@ std::filesystem::path starterVolume();
 class Course : public Player {
 public:
     Course();
-    explicit Course(const std::filesystem::path& contentRoot, stage::Catalogue catalogue);
+    explicit Course(const std::filesystem::path& contentRoot, stage::Catalogue catalogue,
+                    stage::Audio* audio = nullptr);
+    /// The whole program, heard on `audio`.
+    Course(const std::filesystem::path& contentRoot, stage::Audio& audio);
 
     /// Goes from wherever the player is to a lesson's menu, by pointer.
     Screen openLesson(int lesson);

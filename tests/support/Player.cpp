@@ -65,14 +65,16 @@ private:
 };
 
 /// The content tree, in which a sound that is missing is heard all the same, so that a test need not write
-/// it. Only sounds are opened through here: the tree opens a movie's files itself.
+/// it, unless the sounds go to real speakers. Only sounds are opened through here: the tree opens a movie's
+/// files itself.
 struct Player::Files final : stage::Content {
     desktop::Pictures pictures;
     movie::ContentTree tree;
+    bool standsIn;
     mutable std::vector<std::string> missing;
 
-    Files(const std::filesystem::path& root, std::ostream& diagnostics)
-        : pictures(pictureDecoder(), diagnostics), tree(root, pictures) {}
+    Files(const std::filesystem::path& root, std::ostream& diagnostics, bool standsIn)
+        : pictures(pictureDecoder(), diagnostics), tree(root, pictures), standsIn(standsIn) {}
 
     std::shared_ptr<const stage::MovieDef> movie(const std::string& path) override {
         return tree.movie(path);
@@ -81,14 +83,15 @@ struct Player::Files final : stage::Content {
     std::unique_ptr<const stage::File> open(const std::string& path) const override {
         if (auto file = tree.open(path)) return file;
         missing.push_back(path);
-        return std::make_unique<StandIn>(path);
+        return standsIn ? std::make_unique<StandIn>(path) : nullptr;
     }
 };
 
-Player::Player(const std::filesystem::path& contentRoot, stage::Catalogue catalogue)
-    : files_(std::make_unique<Files>(contentRoot, diagnostics_)),
+Player::Player(const std::filesystem::path& contentRoot, stage::Catalogue catalogue, stage::Audio* audio)
+    : files_(std::make_unique<Files>(contentRoot, diagnostics_, audio == nullptr)),
       stage_(std::make_unique<stage::Stage>(
-          stage::Platform{*files_, sounds, diagnostics_, [this] { return dice; }}, std::move(catalogue))) {
+          stage::Platform{*files_, audio ? *audio : sounds, diagnostics_, [this] { return dice; }},
+          std::move(catalogue))) {
     if (!stage_->start("Index.json")) throw std::runtime_error(diagnostics_.str());
 }
 

@@ -52,8 +52,10 @@ public:
     /// If set, hears of each pointer action before the stage does, and says where it lands.
     std::function<Point(PointerAction, Point)> onPointer;
 
-    /// Starts "Index.json" of `contentRoot`; throws if that fails.
-    explicit Player(const std::filesystem::path& contentRoot, stage::Catalogue catalogue = {});
+    /// Starts "Index.json" of `contentRoot`; throws if that fails. Sounds go to `audio` if it is given, which
+    /// then meets a missing file as missing, and to `sounds` otherwise.
+    explicit Player(const std::filesystem::path& contentRoot, stage::Catalogue catalogue = {},
+                    stage::Audio* audio = nullptr);
     ~Player();
 
     stage::Stage& stage() { return *stage_; }

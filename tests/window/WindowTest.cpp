@@ -151,6 +151,9 @@ TEST(Window, PlaysOnWithoutAnAudioDeviceAndClosesOnRequest) {
     Twins twins(1366, 768, {{"SDL_AUDIODRIVER", "alsa"}, {"AUDIODEV", "none-such"}});
     twins.twin.open(23, "game1");
     twins.agree();
+    // The story that waits for the guide's voice goes on as if it had been heard.
+    twins.twin.open(10, "qingjing").click("yindao");
+    twins.agree();
     twins.desktop.xdotool({"key", "alt+F4"});
     EXPECT_EQ(twins.real.awaitExit(), 0) << PrintToString(twins.real.lines());
     EXPECT_THAT(twins.real.lines(), Contains(StartsWith("No audio device")).Times(1));
