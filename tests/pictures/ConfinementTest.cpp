@@ -8,13 +8,22 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <functional>
+#include <sstream>
 #include <system_error>
 #include <thread>
 
+#include "desktop/Cairo.h"
+#include "desktop/Decoder.h"
 #include "desktop/DecoderProtocol.h"
+#include "desktop/PictureFile.h"
+#include "pictures/Documents.h"
+#include "support/Course.h"
 #include "support/Fixture.h"
 #include "support/RealTime.h"
 
@@ -98,6 +107,69 @@ TEST(Confinement, LeavesTheDecoderReadingFilesAndNothingMore) {
     for (const auto& [what, attempt, expected] : cases) EXPECT_EQ(confinedly(attempt), expected) << what;
     EXPECT_EQ(contentsOf(file), original);
     EXPECT_FALSE(exists(absent));
+}
+
+/// How many pixels of two surfaces of one size differ by more than rounding, in any channel.
+std::size_t differingPixels(const desktop::Surface& one, const desktop::Surface& other) {
+    std::size_t differing = 0;
+    for (int y = 0; y < desktop::areaOf(one).height; ++y) {
+        const auto row = desktop::rowOf<std::uint32_t>(one, y);
+        const auto otherRow = desktop::rowOf<std::uint32_t>(other, y);
+        for (std::size_t x = 0; x < row.size(); ++x) {
+            for (int shift = 0; shift < 32; shift += 8) {
+                if (std::abs(static_cast<int>((row[x] >> shift) & 0xFF) -
+                             static_cast<int>((otherRow[x] >> shift) & 0xFF)) > 1) {
+                    ++differing;
+                    break;
+                }
+            }
+        }
+    }
+    return differing;
+}
+
+// A call that the confinement refuses but a library needs shows as a picture that is refused, a decoder that
+// goes down, or, where the library gets by without it (a font that is not found), as other pixels.
+TEST(Confinement, LeavesEveryStarterPictureAndFuzzerSeedDrawnAsItIsWithout) {
+    std::vector<std::filesystem::path> files;
+    for (const std::filesystem::path& root : {starterVolume(), std::filesystem::path(FUZZ_SEEDS)}) {
+        const std::size_t before = files.size();
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+            const std::filesystem::path extension = entry.path().extension();
+            if (extension == ".svg" || extension == ".png") files.push_back(entry.path());
+        }
+        ASSERT_GT(files.size(), before) << root;
+    }
+    std::ostringstream diagnostics;
+    desktop::Decoder decoder(pictureDecoder(), diagnostics);
+    for (const std::filesystem::path& file : files) {
+        const std::string bytes = contentsOf(file);
+        desktop::decoding::Clock::duration timeLeft = std::chrono::seconds(10);
+        std::shared_ptr<const desktop::PictureFile> confined;
+        try {
+            confined = decoder.read(file.filename(), bytes, {}, timeLeft);
+        } catch (const stage::ContentError& error) {
+            ADD_FAILURE() << file << ": " << error.what();
+            continue;
+        }
+        const stage::Size size = confined->size();
+        const auto width = static_cast<int>(std::ceil(size.width));
+        const auto height = static_cast<int>(std::ceil(size.height));
+        const desktop::Surface drawn = desktop::makeSurface(width, height);
+        {
+            const desktop::Context context = desktop::contextOn(drawn);
+            cairo_scale(context.get(), size.width, size.height);
+            cairo_translate(context.get(), 0.5, 0.5);
+            confined->draw(context.get());
+        }
+        const desktop::Surface unconfined = desktop::makeSurface(width, height);
+        pictures::readDocument(bytes)->draw(desktop::contextOn(unconfined).get());
+        cairo_surface_flush(drawn.get());
+        cairo_surface_flush(unconfined.get());
+        // The decoder is handed the matrix by another way, which may round one pixel's edge otherwise.
+        EXPECT_EQ(differingPixels(drawn, unconfined), 0U) << file;
+    }
+    EXPECT_EQ(diagnostics.str(), "");
 }
 
 }  // namespace
