@@ -370,23 +370,26 @@ std::size_t differingPixels(const desktop::Surface& one, const desktop::Surface&
 // A call that the confinement refuses but a library needs shows as a picture that is refused, a decoder that
 // goes down, or, where the library gets by without it (a font that is not found), as other pixels.
 TEST(Confinement, LeavesEveryStarterPictureAndFuzzerSeedDrawnAsItIsWithout) {
-    std::vector<std::filesystem::path> files;
+    // The starter pictures hold no text, which needs the fonts.
+    std::vector<std::pair<std::string, std::string>> files{
+        {"text.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="120" height="40">)"
+                     R"(<text x="4" y="30" font-size="28" font-family="Andika">12 + 3</text></svg>)"}};
     for (const std::filesystem::path& root : {starterVolume(), std::filesystem::path(FUZZ_SEEDS)}) {
         const std::size_t before = files.size();
         for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
             const std::filesystem::path extension = entry.path().extension();
-            if (extension == ".svg" || extension == ".png") files.push_back(entry.path());
+            if (extension == ".svg" || extension == ".png")
+                files.emplace_back(entry.path().string(), contentsOf(entry.path()));
         }
         ASSERT_GT(files.size(), before) << root;
     }
     std::ostringstream diagnostics;
     desktop::Decoder decoder(pictureDecoder(), diagnostics);
-    for (const std::filesystem::path& file : files) {
-        const std::string bytes = contentsOf(file);
+    for (const auto& [file, bytes] : files) {
         desktop::decoding::Clock::duration timeLeft = std::chrono::seconds(10);
         std::shared_ptr<const desktop::PictureFile> confined;
         try {
-            confined = decoder.read(file.filename(), bytes, {}, timeLeft);
+            confined = decoder.read(file, bytes, {}, timeLeft);
         } catch (const stage::ContentError& error) {
             ADD_FAILURE() << file << ": " << error.what();
             continue;
@@ -413,3 +416,10 @@ TEST(Confinement, LeavesEveryStarterPictureAndFuzzerSeedDrawnAsItIsWithout) {
 
 }  // namespace
 }  // namespace tests
+
+// Fontconfig links its records by offsets, which the leak checker can't follow. The player's own list of
+// such leaks is not linked into these tests, which draw text only here.
+// NOLINTBEGIN(bugprone-reserved-identifier): the leak checker looks for this name.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+// NOLINTEND(bugprone-reserved-identifier)
