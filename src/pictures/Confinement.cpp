@@ -226,6 +226,16 @@ bool restrictFiles(std::vector<std::string>& lacking) {
     return isRestricted;
 }
 
+/// That the argument numbered `argument` is `value`. Bits above those of an `int`, which the kernel drops,
+/// make it another value, so that a call that sets them is refused.
+constexpr scmp_arg_cmp argumentIs(unsigned argument, std::uint64_t value) {
+    return {.arg = argument, .op = SCMP_CMP_EQ, .datum_a = value, .datum_b = 0};
+}
+/// That of the argument numbered `argument`, the bits of `mask` are those of `value`.
+constexpr scmp_arg_cmp argumentHas(unsigned argument, std::uint32_t mask, std::uint32_t value = 0) {
+    return {.arg = argument, .op = SCMP_CMP_MASKED_EQ, .datum_a = mask, .datum_b = value};
+}
+
 /// The system calls that are allowed, by name on every kind of processor, and of those that could reach
 /// beyond this process, only with the arguments that don't.
 class CallFilter {
@@ -251,8 +261,7 @@ public:
     }
     /// Allowed where the argument numbered `argument`, an `int` or smaller, is one of `values`.
     void allowWhereOneOf(int call, unsigned argument, std::initializer_list<std::uint32_t> values) {
-        for (const std::uint32_t value : values)
-            add(SCMP_ACT_ALLOW, call, {SCMP_CMP32(argument, SCMP_CMP_EQ, value)});
+        for (const std::uint32_t value : values) add(SCMP_ACT_ALLOW, call, {argumentIs(argument, value)});
     }
     void answer(int call, int error) { add(SCMP_ACT_ERRNO(static_cast<std::uint32_t>(error)), call, {}); }
 
@@ -277,8 +286,8 @@ bool filterCalls() {
 
     // Files, opened only to read.
     constexpr std::uint32_t writing = O_WRONLY | O_RDWR | O_CREAT | O_TRUNC | O_APPEND;
-    filter.allow(SCMP_SYS(open), {SCMP_CMP32(1, SCMP_CMP_MASKED_EQ, writing, 0)});
-    filter.allow(SCMP_SYS(openat), {SCMP_CMP32(2, SCMP_CMP_MASKED_EQ, writing, 0)});
+    filter.allow(SCMP_SYS(open), {argumentHas(1, writing)});
+    filter.allow(SCMP_SYS(openat), {argumentHas(2, writing)});
     // Its flags are out of the filter's sight, and the C library does without it.
     filter.answer(SCMP_SYS(openat2), ENOSYS);
     filter.allow({SCMP_SYS(read),       SCMP_SYS(readv),     SCMP_SYS(pread64),     SCMP_SYS(preadv),
@@ -292,8 +301,7 @@ bool filterCalls() {
     // the call says, and locks would hold up the user's other programs.
     filter.allowWhereOneOf(SCMP_SYS(fcntl), 1,
                            {F_GETFD, F_SETFD, F_GETFL, F_DUPFD, F_DUPFD_CLOEXEC, F_GET_SEALS});
-    filter.allow(SCMP_SYS(fcntl),
-                 {SCMP_CMP32(1, SCMP_CMP_EQ, F_SETFL), SCMP_CMP32(2, SCMP_CMP_MASKED_EQ, O_ASYNC, 0)});
+    filter.allow(SCMP_SYS(fcntl), {argumentIs(1, F_SETFL), argumentHas(2, O_ASYNC)});
     // Whether a descriptor is a terminal, and what waits to be read.
     filter.allowWhereOneOf(SCMP_SYS(ioctl), 1, {TCGETS, FIONREAD, FIONBIO, FIOCLEX, FIONCLEX});
 
@@ -302,12 +310,12 @@ bool filterCalls() {
                   SCMP_SYS(ppoll), SCMP_SYS(select), SCMP_SYS(pselect6), SCMP_SYS(epoll_create1),
                   SCMP_SYS(epoll_ctl), SCMP_SYS(epoll_wait), SCMP_SYS(epoll_pwait), SCMP_SYS(eventfd2),
                   SCMP_SYS(pipe), SCMP_SYS(pipe2)});
-    filter.allow(SCMP_SYS(sendto), {SCMP_A4_64(SCMP_CMP_EQ, 0)});
+    filter.allow(SCMP_SYS(sendto), {argumentIs(4, 0)});
 
     // Memory, never writable and executable at once.
     for (const int call : {SCMP_SYS(mmap), SCMP_SYS(mprotect)}) {
-        filter.allow(call, {SCMP_CMP32(2, SCMP_CMP_MASKED_EQ, PROT_EXEC, 0)});
-        filter.allow(call, {SCMP_CMP32(2, SCMP_CMP_MASKED_EQ, PROT_WRITE, 0)});
+        filter.allow(call, {argumentHas(2, PROT_EXEC)});
+        filter.allow(call, {argumentHas(2, PROT_WRITE)});
     }
     filter.allow({SCMP_SYS(brk), SCMP_SYS(munmap), SCMP_SYS(mremap), SCMP_SYS(madvise)});
 
@@ -318,7 +326,7 @@ bool filterCalls() {
                                          CLONE_VFORK | CLONE_PIDFD | CLONE_NEWNS | CLONE_NEWCGROUP |
                                          CLONE_NEWUTS | CLONE_NEWIPC | CLONE_NEWUSER | CLONE_NEWPID |
                                          CLONE_NEWNET | CLONE_IO;
-    filter.allow(SCMP_SYS(clone), {SCMP_CMP32(0, SCMP_CMP_MASKED_EQ, thread | notThreads, thread)});
+    filter.allow(SCMP_SYS(clone), {argumentHas(0, thread | notThreads, thread)});
     filter.answer(SCMP_SYS(clone3), ENOSYS);
     filter.allow({SCMP_SYS(futex), SCMP_SYS(set_robust_list), SCMP_SYS(rseq), SCMP_SYS(set_tid_address),
                   SCMP_SYS(exit), SCMP_SYS(exit_group), SCMP_SYS(sched_yield), SCMP_SYS(nanosleep),
@@ -329,7 +337,12 @@ bool filterCalls() {
     filter.allow({SCMP_SYS(rt_sigprocmask), SCMP_SYS(rt_sigreturn), SCMP_SYS(rt_sigpending),
                   SCMP_SYS(rt_sigsuspend), SCMP_SYS(rt_sigtimedwait), SCMP_SYS(sigaltstack),
                   SCMP_SYS(restart_syscall)});
-    filter.allow(SCMP_SYS(rt_sigaction), {SCMP_CMP32(0, SCMP_CMP_NE, SIGHUP)});
+    // Each signal but the hang-up by name: a hang-up with bits set above it would pass a filter that only
+    // refused the hang-up.
+    for (int signal = 1; signal < NSIG; ++signal) {
+        if (signal != SIGHUP)
+            filter.allow(SCMP_SYS(rt_sigaction), {argumentIs(0, static_cast<std::uint32_t>(signal))});
+    }
     for (const int call :
          {SCMP_SYS(kill), SCMP_SYS(tgkill), SCMP_SYS(rt_sigqueueinfo), SCMP_SYS(rt_tgsigqueueinfo)})
         filter.allowWhereOneOf(call, 0, {self});
@@ -351,10 +364,8 @@ bool filterCalls() {
                            SCMP_SYS(sched_setparam), SCMP_SYS(sched_setattr)})
         filter.allowWhereOneOf(call, 0, {0, self});
     for (const std::uint32_t who : {std::uint32_t{0}, self}) {
-        filter.allow(SCMP_SYS(setpriority),
-                     {SCMP_CMP32(0, SCMP_CMP_EQ, PRIO_PROCESS), SCMP_CMP32(1, SCMP_CMP_EQ, who)});
-        filter.allow(SCMP_SYS(ioprio_set),
-                     {SCMP_CMP32(0, SCMP_CMP_EQ, IOPRIO_WHO_PROCESS), SCMP_CMP32(1, SCMP_CMP_EQ, who)});
+        filter.allow(SCMP_SYS(setpriority), {argumentIs(0, PRIO_PROCESS), argumentIs(1, who)});
+        filter.allow(SCMP_SYS(ioprio_set), {argumentIs(0, IOPRIO_WHO_PROCESS), argumentIs(1, who)});
     }
     return filter.install();
 }
