@@ -59,7 +59,8 @@ struct Drawing {
     std::int32_t height = 0;
 };
 
-/// The decoder's first words, once it is ready, are a reply numbered 0.
+/// The decoder's first words, once it is ready, are a reply numbered 0. What follows it, if anything, names
+/// the steps of its confinement that the kernel lacks.
 struct Reply {
     std::uint64_t number = 0;  ///< Of the order that it answers.
     std::uint32_t isRefused = 0;

@@ -213,9 +213,19 @@ private:
         if (!decoding::receiveAll(socket_, &greeting, sizeof greeting, startedBy)) {
             lose("the picture decoder doesn't start");
         }
-        if (greeting.number != 0 || greeting.isRefused != 0 || greeting.bytes != 0 || greeting.width != 0 ||
-            greeting.height != 0) {
+        if (greeting.number != 0 || greeting.isRefused != 0 || greeting.bytes > decoding::mostReasonBytes ||
+            greeting.width != 0 || greeting.height != 0) {
             lose("the picture decoder's answer makes no sense");
+        }
+        std::string lacking(greeting.bytes, '\0');
+        if (!decoding::receiveAll(socket_, lacking.data(), lacking.size(), startedBy) || !isOneLine(lacking))
+            lose("the picture decoder's answer makes no sense");
+        // Said once, though each decoder that is started again says it.
+        if (!lacking.empty() && !isLackingSaid_) {
+            diagnostics << "The picture decoder is confined without what this kernel lacks: "
+                        << stage::printable(lacking) << ".\n"
+                        << std::flush;
+            isLackingSaid_ = true;
         }
         isReady_ = true;
     }
@@ -261,6 +271,7 @@ private:
     std::filesystem::path program_;
     pid_t pid_ = -1;
     bool isReady_ = false;
+    bool isLackingSaid_ = false;
     int socket_ = -1;
     int memory_ = -1;
     unsigned char* pixels_ = nullptr;  ///< The memory, mapped once for the life of the decoder.

@@ -2,43 +2,56 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <linux/audit.h>
-#include <linux/filter.h>
-#include <linux/landlock.h>
-#include <linux/seccomp.h>
+#include <linux/capability.h>
+#include <linux/ioprio.h>
 #include <sched.h>
+#include <seccomp.h>
 #include <sys/ioctl.h>
+#include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <bit>
 #include <cerrno>
 #include <csignal>
-#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "decoding/Protocol.h"
 
-// What the decoder may still do, and why:
-// - Read every file and folder that the user may read. Fonts, their configuration and caches, and the
-//   modules that the libraries load are found through the user's settings, so no list would be sure to hold
-//   them. What it reads can go nowhere but back to the player, as pixels or the reason for a refusal. Of
-//   /proc it may read all but the folders of other processes.
-// - Use the descriptors it was started with: its socket to the player and the memory they share. It can't
-//   shrink the memory, which the player has mapped.
-// - Start threads, map memory, and signal itself; the libraries' threads are bound as it is.
-// - Use up processor time and memory, within the limits of an order (below) and of its address space (in
-//   Service.cpp), until the player gives up waiting and ends it.
-// - Change its own scheduling or limits, which no other process shares.
+// What the decoder may still do, and nothing more. Each call that is not named below is refused.
+// - Read the files and folders that the user may read, but for the devices and what /proc shows of other
+//   processes. Fonts, their configuration and caches, and the modules that the libraries load lie where the
+//   system keeps them, so no shorter list would be sure to hold them. What it reads can go nowhere but back
+//   to the player, as pixels or the reason for a refusal. Of the devices it may read only /dev/null and the
+//   random numbers. It opens nothing to write, and changes no file, folder, lock or attribute.
+// - Use the descriptors it was started with, and pipes and event counters of its own: its socket to the
+//   player, on which it may only send and receive, and the memory they share, which is sealed at its size.
+//   It opens no socket of its own, and sends nothing elsewhere.
+// - Start threads, map memory (never at once writable and executable), wait, and signal itself. Of the
+//   descriptors' settings it may change only whether they close on exec and block, and of ioctl it may only
+//   ask whether a descriptor is a terminal and how much waits on it.
+// - Use up processor time and memory, within the limits of an order (below), of its whole life and of its
+//   address space (in Service.cpp), until the player gives up waiting and ends it. Those limits are hard:
+//   it may lower them, and raise the time of an order up to the limit of its life, but never past it.
+// - Change its own scheduling, priority and name, but only downwards, since it has no capability and its
+//   limits keep it from the higher priorities, and only its own, not those of the player or of any other
+//   process.
+// - Block the hang-up that tells it of the player's death, which it can neither ignore nor stop asking for:
+//   a decoder whose libraries have been taken over may outlive the player, asleep, or until its processor
+//   time runs out. Nothing that it can still do reaches another process.
+// Every refusal is an error, EPERM, so that a library that tries a call it can do without carries on. The C
+// library starts threads by the older call when the newer one has ENOSYS.
 namespace pictures {
 namespace {
 
@@ -46,6 +59,8 @@ using decoding::playerSocket;
 
 /// Longer than the player waits for an order, so that only a decoder that nobody stops meets the limit.
 constexpr rlim_t orderSeconds = std::chrono::ceil<std::chrono::seconds>(decoding::mostOrderTime).count() + 1;
+/// Of processor time, over all of a decoder's orders. One that uses it up is started anew by the player.
+constexpr rlim_t lifeSeconds = 3600;
 
 /// The player, whose death is told by a hang-up.
 pid_t player = 0;
@@ -56,7 +71,8 @@ void onHangUp(int /*signal*/) {
     if (getppid() != player) _exit(1);
 }
 
-/// Ends this process when the player's ends, even in the middle of an order. False if it has already.
+/// Ends this process when the player's ends, even in the middle of an order. False if it has already, or if
+/// it can't be followed.
 bool followPlayer() {
     ucred peer{};
     socklen_t bytes = sizeof peer;
@@ -65,15 +81,52 @@ bool followPlayer() {
     struct sigaction action {};
     action.sa_handler = onHangUp;
     action.sa_flags = SA_RESTART;
-    sigaction(SIGHUP, &action, nullptr);
     sigset_t followed;
     sigemptyset(&followed);
     sigaddset(&followed, SIGHUP);
     sigaddset(&followed, SIGXCPU);
-    sigprocmask(SIG_UNBLOCK, &followed, nullptr);
-    prctl(PR_SET_PDEATHSIG, SIGHUP);
+    if (sigaction(SIGHUP, &action, nullptr) != 0 || sigprocmask(SIG_UNBLOCK, &followed, nullptr) != 0 ||
+        prctl(PR_SET_PDEATHSIG, SIGHUP) != 0)
+        return false;
     // A player that died before that has left this process to another parent, which tells nothing.
     return getppid() == player;
+}
+
+/// Sets `resource` to at most `most`, for good.
+bool limit(int resource, rlim_t most) {
+    rlimit now{};
+    if (getrlimit(resource, &now) != 0) return false;
+    const rlim_t hard = std::min(now.rlim_max, most);
+    const rlimit lowered{std::min(now.rlim_cur, hard), hard};
+    return setrlimit(resource, &lowered) == 0;
+}
+
+/// What this process may use, as hard limits that it can't raise, with no capability left to raise them by.
+bool limitResources() {
+    rlimit files{};
+    // A crash leaves no core file behind; no file grows; no memory is locked, nor any priority raised.
+    return limit(RLIMIT_CORE, 0) && limit(RLIMIT_FSIZE, 0) && limit(RLIMIT_MEMLOCK, 0) &&
+           limit(RLIMIT_MSGQUEUE, 0) && limit(RLIMIT_NICE, 0) && limit(RLIMIT_RTPRIO, 0) &&
+           limit(RLIMIT_RTTIME, 0) && limit(RLIMIT_CPU, lifeSeconds) &&
+           getrlimit(RLIMIT_NOFILE, &files) == 0 && limit(RLIMIT_NOFILE, files.rlim_cur);
+}
+
+/// Leaves this process no capability, even if the player had some: the user's root runs it as nobody.
+bool dropCapabilities() {
+    __user_cap_header_struct header{.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
+    __user_cap_data_struct sets[_LINUX_CAPABILITY_U32S_3] = {};
+    if (syscall(SYS_capget, &header, sets) != 0) return false;
+    // The bounding set can only be emptied by a process that may change it. Another can gain nothing from
+    // it, since it starts no program.
+    if (sets[CAP_TO_INDEX(CAP_SETPCAP)].effective & CAP_TO_MASK(CAP_SETPCAP)) {
+        for (int capability = 0; prctl(PR_CAPBSET_READ, capability) >= 0; ++capability) {
+            if (prctl(PR_CAPBSET_DROP, capability) != 0) return false;
+        }
+    }
+    // A kernel without ambient capabilities has none to clear.
+    if (prctl(PR_CAP_AMBIENT, PR_CAP_AMBIENT_CLEAR_ALL, 0, 0, 0) != 0 && errno != EINVAL) return false;
+    std::fill(std::begin(sets), std::end(sets), __user_cap_data_struct{});
+    return syscall(SYS_capset, &header, sets) == 0;
 }
 
 /// Gives the names in `folder`, or none if it can't be read.
@@ -89,182 +142,245 @@ std::vector<std::string> entriesOf(const char* folder) {
     return names;
 }
 
-/// Lets this process read any file but what /proc shows of other processes, and change none. The kernel
-/// may not know how; the filter below keeps files as they are on its own.
-void restrictFiles() {
-    const long version = syscall(SYS_landlock_create_ruleset, nullptr, 0, LANDLOCK_CREATE_RULESET_VERSION);
-    if (version < 1) return;
-    landlock_ruleset_attr handled{.handled_access_fs = (LANDLOCK_ACCESS_FS_REFER << 1) - 1};
-    if (version < 2) handled.handled_access_fs &= ~LANDLOCK_ACCESS_FS_REFER;
+// Landlock, as the kernel has it. The system's headers may be older than the kernel, and lack its later
+// parts.
+namespace landlock {
+
+struct Ruleset {
+    std::uint64_t handledFiles = 0;
+    std::uint64_t handledNetwork = 0;  ///< From version 4.
+    std::uint64_t scoped = 0;          ///< From version 6.
+};
+
+struct PathBeneath {
+    std::uint64_t allowed;
+    std::int32_t parent;
+} __attribute__((packed));
+
+constexpr long createVersion = 1;  ///< The flag that asks the version.
+constexpr int pathBeneath = 1;
+constexpr std::uint64_t readFile = 1 << 2, readFolder = 1 << 3;
+/// The rights over files that each version handles: from running and writing them to changing the ioctl
+/// of a device that is open.
+constexpr std::uint64_t filesOf(long version) {
+    return version >= 5   ? (1 << 16) - 1
+           : version >= 3 ? (1 << 15) - 1
+           : version >= 2 ? (1 << 14) - 1
+                          : (1 << 13) - 1;
+}
+constexpr std::uint64_t bindingAndConnectingTcp = 3;
+constexpr std::uint64_t abstractSockets = 1, signals = 2;
+
+}  // namespace landlock
+
+/// Lets this process read any file but the devices and what /proc shows of other processes, and change none,
+/// and keeps it from binding or reaching any network port, and from signalling or reaching by an abstract
+/// socket any process outside it. Says in `lacking` what the kernel doesn't know how to do. False if what it
+/// knows fails.
+bool restrictFiles(std::vector<std::string>& lacking) {
+    const long version = syscall(SYS_landlock_create_ruleset, nullptr, 0, landlock::createVersion);
+    if (version < 1) {
+        // Built without it, turned off at boot, or refused to this process by what runs it.
+        if (errno != ENOSYS && errno != EOPNOTSUPP && errno != EPERM) return false;
+        lacking.emplace_back("Landlock, which keeps it from the devices and other processes' files");
+        return true;
+    }
+    landlock::Ruleset handled{.handledFiles = landlock::filesOf(version)};
+    if (version >= 4) handled.handledNetwork = landlock::bindingAndConnectingTcp;
+    if (version >= 6) {
+        handled.scoped = landlock::abstractSockets | landlock::signals;
+    } else {
+        lacking.emplace_back("Landlock's scope, which keeps its signals and abstract sockets in");
+    }
     const int rules = static_cast<int>(syscall(SYS_landlock_create_ruleset, &handled, sizeof handled, 0));
-    if (rules < 0) return;
-    bool isReadable = true;
+    if (rules < 0) return false;
+    bool isRestricted = true;
     const auto allowReading = [&](const std::string& path) {
-        landlock_path_beneath_attr rule{.allowed_access = LANDLOCK_ACCESS_FS_READ_FILE,
-                                        .parent_fd = open(path.c_str(), O_PATH | O_CLOEXEC)};
+        landlock::PathBeneath rule{.allowed = landlock::readFile,
+                                   .parent = open(path.c_str(), O_PATH | O_CLOEXEC)};
         // What is gone meanwhile needs no rule.
-        if (rule.parent_fd < 0) return;
+        if (rule.parent < 0) return;
         struct stat status {};
-        if (fstat(rule.parent_fd, &status) == 0 && S_ISDIR(status.st_mode))
-            rule.allowed_access |= LANDLOCK_ACCESS_FS_READ_DIR;
-        isReadable =
-            syscall(SYS_landlock_add_rule, rules, LANDLOCK_RULE_PATH_BENEATH, &rule, 0) == 0 && isReadable;
-        close(rule.parent_fd);
+        if (fstat(rule.parent, &status) == 0 && S_ISDIR(status.st_mode)) rule.allowed |= landlock::readFolder;
+        isRestricted =
+            syscall(SYS_landlock_add_rule, rules, landlock::pathBeneath, &rule, 0) == 0 && isRestricted;
+        close(rule.parent);
     };
     // The kernel shows the memory and the surroundings of each of the user's processes to the others, in a
     // folder of /proc named by its number. This one's own is "self".
     const std::vector<std::string> top = entriesOf("/");
     const std::vector<std::string> processes = entriesOf("/proc");
     for (const std::string& name : top) {
-        if (name != "proc") allowReading("/" + name);
+        if (name != "proc" && name != "dev") allowReading("/" + name);
     }
     for (const std::string& name : processes) {
         if (name.find_first_not_of("0123456789") != name.npos) allowReading("/proc/" + name);
     }
+    // Of the devices, those that the libraries read, which lead nowhere: the user's terminals are among
+    // the others.
+    for (const char* device : {"/dev/null", "/dev/urandom", "/dev/random"}) allowReading(device);
     // A rule that is missing would make files unreadable that the libraries need.
-    if (isReadable && !top.empty() && !processes.empty()) syscall(SYS_landlock_restrict_self, rules, 0);
+    isRestricted = isRestricted && !top.empty() && !processes.empty() &&
+                   syscall(SYS_landlock_restrict_self, rules, 0) == 0;
     close(rules);
+    return isRestricted;
 }
 
-#ifdef __x86_64__
+/// That the argument numbered `argument` is `value`. Bits above those of an `int`, which the kernel drops,
+/// make it another value, so that a call that sets them is refused.
+constexpr scmp_arg_cmp argumentIs(unsigned argument, std::uint64_t value) {
+    return {.arg = argument, .op = SCMP_CMP_EQ, .datum_a = value, .datum_b = 0};
+}
+/// That of the argument numbered `argument`, the bits of `mask` are those of `value`.
+constexpr scmp_arg_cmp argumentHas(unsigned argument, std::uint32_t mask, std::uint32_t value = 0) {
+    return {.arg = argument, .op = SCMP_CMP_MASKED_EQ, .datum_a = mask, .datum_b = value};
+}
 
-static_assert(std::endian::native == std::endian::little, "an argument's low half comes first");
-
-/// A seccomp filter, which looks at each system call before the kernel does.
-class Filter {
+/// The system calls that are allowed, by name on every kind of processor, and of those that could reach
+/// beyond this process, only with the arguments that don't.
+class CallFilter {
 public:
-    /// How an argument decides whether a call is refused.
-    enum class Refused { IfAnyBitOf, UnlessAnyBitOf, IfOneOf, UnlessOneOf };
-
-    explicit Filter(std::uint32_t newestCall) {
-        // Calls of another instruction set, or of x32, would slip past the numbers below.
-        load(offsetof(seccomp_data, arch));
-        add(BPF_JMP | BPF_JEQ | BPF_K, AUDIT_ARCH_X86_64, 1, 0);
-        add(BPF_RET | BPF_K, SECCOMP_RET_KILL_PROCESS);
-        load(offsetof(seccomp_data, nr));
-        add(BPF_JMP | BPF_JGE | BPF_K, __X32_SYSCALL_BIT, 0, 1);
-        add(BPF_RET | BPF_K, SECCOMP_RET_KILL_PROCESS);
-        // Calls that are newer than the filter are absent, as on an older kernel.
-        add(BPF_JMP | BPF_JGT | BPF_K, newestCall, 0, 1);
-        add(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | ENOSYS);
+    CallFilter() : context_(seccomp_init(SCMP_ACT_ERRNO(EPERM))) {
+        // Calls of another instruction set, such as x32 or i386 on x86-64, would slip past the names.
+        isSound_ = context_ &&
+                   seccomp_attr_set(context_, SCMP_FLTATR_ACT_BADARCH, SCMP_ACT_KILL_PROCESS) == 0 &&
+                   seccomp_attr_set(context_, SCMP_FLTATR_CTL_TSYNC, 1) == 0;
     }
-
-    void refuse(std::initializer_list<long> calls, int error = EPERM) {
-        for (const long call : calls) {
-            add(BPF_JMP | BPF_JEQ | BPF_K, static_cast<std::uint32_t>(call), 0, 1);
-            add(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | error);
-        }
+    ~CallFilter() {
+        if (context_) seccomp_release(context_);
     }
+    CallFilter(const CallFilter&) = delete;
+    CallFilter& operator=(const CallFilter&) = delete;
 
-    /// Looks at the low half of an argument, which is all the kernel reads of an `int`.
-    void refuse(long call, int argument, Refused when, std::initializer_list<std::uint32_t> values,
-                int error = EPERM) {
-        const auto count = static_cast<std::uint8_t>(values.size());
-        add(BPF_JMP | BPF_JEQ | BPF_K, static_cast<std::uint32_t>(call), 0, count + 2);
-        load(offsetof(seccomp_data, args) + sizeof(std::uint64_t) * argument);
-        const bool isRefusedOnMatch = when == Refused::IfAnyBitOf || when == Refused::IfOneOf;
-        const std::uint16_t test =
-            when == Refused::IfAnyBitOf || when == Refused::UnlessAnyBitOf ? BPF_JSET : BPF_JEQ;
-        std::uint8_t left = count;
-        for (const std::uint32_t value : values) {
-            --left;
-            // Each jumps to the refusal or past it, to the instruction that loads the number again.
-            if (isRefusedOnMatch) {
-                add(BPF_JMP | test | BPF_K, value, left, left == 0 ? 1 : 0);
-            } else {
-                add(BPF_JMP | test | BPF_K, value, left + 1, 0);
-            }
-        }
-        add(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | error);
-        load(offsetof(seccomp_data, nr));
+    void allow(std::initializer_list<int> calls) {
+        for (const int call : calls) add(SCMP_ACT_ALLOW, call, {});
     }
+    /// Allowed where all of `conditions` hold.
+    void allow(int call, std::initializer_list<scmp_arg_cmp> conditions) {
+        add(SCMP_ACT_ALLOW, call, conditions);
+    }
+    /// Allowed where the argument numbered `argument`, an `int` or smaller, is one of `values`.
+    void allowWhereOneOf(int call, unsigned argument, std::initializer_list<std::uint32_t> values) {
+        for (const std::uint32_t value : values) add(SCMP_ACT_ALLOW, call, {argumentIs(argument, value)});
+    }
+    void answer(int call, int error) { add(SCMP_ACT_ERRNO(static_cast<std::uint32_t>(error)), call, {}); }
 
-    void install() {
-        add(BPF_RET | BPF_K, SECCOMP_RET_ALLOW);
-        const sock_fprog program{.len = static_cast<unsigned short>(code_.size()), .filter = code_.data()};
-        prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program);
-    }
+    /// For this process and all its threads. False if it can't be.
+    bool install() { return isSound_ && seccomp_load(context_) == 0; }
 
 private:
-    void load(std::size_t offset) { add(BPF_LD | BPF_W | BPF_ABS, static_cast<std::uint32_t>(offset)); }
-    void add(std::uint16_t code, std::uint32_t value, std::uint8_t ifTrue = 0, std::uint8_t ifFalse = 0) {
-        code_.push_back({code, ifTrue, ifFalse, value});
+    void add(std::uint32_t action, int call, std::initializer_list<scmp_arg_cmp> conditions) {
+        isSound_ = isSound_ &&
+                   seccomp_rule_add_array(context_, action, call, static_cast<unsigned>(conditions.size()),
+                                          conditions.begin()) == 0;
     }
 
-    std::vector<sock_filter> code_;
+    scmp_filter_ctx context_;
+    bool isSound_ = false;
 };
 
-/// Refuses what no decoding library does: what reaches past this process, and what changes files.
-void filterCalls() {
-    using enum Filter::Refused;
+/// Allows what the decoding libraries do, and refuses all else.
+bool filterCalls() {
+    CallFilter filter;
     const auto self = static_cast<std::uint32_t>(getpid());
-    // The last call of the oldest kernel that the player is made for: the libraries get by without later
-    // ones, which this filter has not weighed.
-    constexpr std::uint32_t newestCall = 450;
-    Filter filter(newestCall);
 
-    // New programs and processes, which would outlive it; threads it may start.
-    filter.refuse({SYS_execve, SYS_execveat, SYS_fork, SYS_vfork});
-    filter.refuse(SYS_clone, 0, UnlessAnyBitOf, {CLONE_THREAD});
-    // Its arguments are out of the filter's sight. The C library starts threads by the older call without it.
-    filter.refuse({SYS_clone3}, ENOSYS);
-    filter.refuse({SYS_unshare, SYS_setns});
+    // Files, opened only to read.
+    constexpr std::uint32_t writing = O_WRONLY | O_RDWR | O_CREAT | O_TRUNC | O_APPEND;
+    filter.allow(SCMP_SYS(open), {argumentHas(1, writing)});
+    filter.allow(SCMP_SYS(openat), {argumentHas(2, writing)});
+    // Its flags are out of the filter's sight, and the C library does without it.
+    filter.answer(SCMP_SYS(openat2), ENOSYS);
+    filter.allow({SCMP_SYS(read),       SCMP_SYS(readv),     SCMP_SYS(pread64),     SCMP_SYS(preadv),
+                  SCMP_SYS(lseek),      SCMP_SYS(close),     SCMP_SYS(close_range), SCMP_SYS(fstat),
+                  SCMP_SYS(stat),       SCMP_SYS(lstat),     SCMP_SYS(newfstatat),  SCMP_SYS(statx),
+                  SCMP_SYS(fstatfs),    SCMP_SYS(statfs),    SCMP_SYS(access),      SCMP_SYS(faccessat),
+                  SCMP_SYS(faccessat2), SCMP_SYS(readlink),  SCMP_SYS(readlinkat),  SCMP_SYS(getdents64),
+                  SCMP_SYS(getcwd),     SCMP_SYS(fadvise64), SCMP_SYS(dup),         SCMP_SYS(dup2),
+                  SCMP_SYS(dup3)});
+    // Of the descriptors' settings, whether they close on exec or block. Signals on input would go where
+    // the call says, and locks would hold up the user's other programs.
+    filter.allowWhereOneOf(SCMP_SYS(fcntl), 1,
+                           {F_GETFD, F_SETFD, F_GETFL, F_DUPFD, F_DUPFD_CLOEXEC, F_GET_SEALS});
+    filter.allow(SCMP_SYS(fcntl), {argumentIs(1, F_SETFL), argumentHas(2, O_ASYNC)});
+    // Whether a descriptor is a terminal, and what waits to be read.
+    filter.allowWhereOneOf(SCMP_SYS(ioctl), 1, {TCGETS, FIONREAD, FIONBIO, FIOCLEX, FIONCLEX});
 
-    // Other processes, and what the user's processes share.
-    filter.refuse({SYS_ptrace, SYS_process_vm_readv, SYS_process_vm_writev, SYS_pidfd_getfd,
-                   SYS_pidfd_send_signal, SYS_tkill});
-    for (const long call : {SYS_kill, SYS_tgkill, SYS_rt_sigqueueinfo, SYS_rt_tgsigqueueinfo})
-        filter.refuse(call, 0, UnlessOneOf, {self});
-    filter.refuse(SYS_prlimit64, 0, UnlessOneOf, {0, self});
-    filter.refuse(SYS_ioctl, 1, IfOneOf, {TIOCSTI, TIOCLINUX});
-    filter.refuse({SYS_socket, SYS_shmget, SYS_shmat, SYS_msgget, SYS_semget, SYS_mq_open, SYS_keyctl,
-                   SYS_add_key, SYS_request_key});
-    // What would do the work of other calls out of the filter's sight, or open up the kernel.
-    filter.refuse({SYS_io_uring_setup, SYS_io_uring_enter, SYS_io_uring_register, SYS_bpf,
-                   SYS_perf_event_open, SYS_userfaultfd});
-    // What only a privileged process may do, should the player run as one.
-    filter.refuse({SYS_mount, SYS_umount2, SYS_pivot_root, SYS_chroot, SYS_open_tree, SYS_move_mount,
-                   SYS_fsopen, SYS_fsconfig, SYS_fsmount, SYS_fspick, SYS_mount_setattr,
-                   SYS_open_by_handle_at});
-    filter.refuse({SYS_init_module, SYS_finit_module, SYS_delete_module, SYS_kexec_load, SYS_kexec_file_load,
-                   SYS_reboot, SYS_swapon, SYS_swapoff, SYS_acct, SYS_quotactl, SYS_settimeofday,
-                   SYS_clock_settime, SYS_sethostname, SYS_setdomainname, SYS_iopl, SYS_ioperm});
+    // The player's socket, on which it only answers, and pipes and counters of its own.
+    filter.allow({SCMP_SYS(recvfrom), SCMP_SYS(recvmsg), SCMP_SYS(write), SCMP_SYS(writev), SCMP_SYS(poll),
+                  SCMP_SYS(ppoll), SCMP_SYS(select), SCMP_SYS(pselect6), SCMP_SYS(epoll_create1),
+                  SCMP_SYS(epoll_ctl), SCMP_SYS(epoll_wait), SCMP_SYS(epoll_pwait), SCMP_SYS(eventfd2),
+                  SCMP_SYS(pipe), SCMP_SYS(pipe2)});
+    filter.allow(SCMP_SYS(sendto), {argumentIs(4, 0)});
 
-    // Files, which it may only open to read. Landlock may be missing, and as the oldest kernel has it, it
-    // lets a file be emptied and its mode, owner and times be changed. Shrinking the shared memory would
-    // bring the player down as it reads the pixels.
-    constexpr std::uint32_t writing = O_WRONLY | O_RDWR | O_CREAT | O_TRUNC;
-    filter.refuse(SYS_open, 1, IfAnyBitOf, {writing});
-    filter.refuse(SYS_openat, 2, IfAnyBitOf, {writing});
-    filter.refuse({SYS_openat2}, ENOSYS);
-    filter.refuse({SYS_creat, SYS_truncate, SYS_ftruncate, SYS_fallocate, SYS_rename, SYS_renameat,
-                   SYS_renameat2, SYS_link, SYS_linkat, SYS_symlink, SYS_symlinkat, SYS_unlink, SYS_unlinkat,
-                   SYS_mkdir, SYS_mkdirat, SYS_mknod, SYS_mknodat, SYS_rmdir});
-    filter.refuse({SYS_chmod, SYS_fchmod, SYS_fchmodat, SYS_chown, SYS_fchown, SYS_lchown, SYS_fchownat,
-                   SYS_setxattr, SYS_lsetxattr, SYS_fsetxattr, SYS_removexattr, SYS_lremovexattr,
-                   SYS_fremovexattr, SYS_utime, SYS_utimes, SYS_futimesat, SYS_utimensat});
-    filter.install();
+    // Memory, never writable and executable at once.
+    for (const int call : {SCMP_SYS(mmap), SCMP_SYS(mprotect)}) {
+        filter.allow(call, {argumentHas(2, PROT_EXEC)});
+        filter.allow(call, {argumentHas(2, PROT_WRITE)});
+    }
+    filter.allow({SCMP_SYS(brk), SCMP_SYS(munmap), SCMP_SYS(mremap), SCMP_SYS(madvise)});
+
+    // Threads, which share everything with it, and no other kind of process. The C library's threads are
+    // started by the older call when the newer, whose flags the filter can't see, is missing.
+    constexpr std::uint32_t thread = CLONE_VM | CLONE_FS | CLONE_FILES | CLONE_SIGHAND | CLONE_THREAD;
+    constexpr std::uint32_t notThreads = CSIGNAL | CLONE_PARENT | CLONE_PTRACE | CLONE_UNTRACED |
+                                         CLONE_VFORK | CLONE_PIDFD | CLONE_NEWNS | CLONE_NEWCGROUP |
+                                         CLONE_NEWUTS | CLONE_NEWIPC | CLONE_NEWUSER | CLONE_NEWPID |
+                                         CLONE_NEWNET | CLONE_IO;
+    filter.allow(SCMP_SYS(clone), {argumentHas(0, thread | notThreads, thread)});
+    filter.answer(SCMP_SYS(clone3), ENOSYS);
+    filter.allow({SCMP_SYS(futex), SCMP_SYS(set_robust_list), SCMP_SYS(rseq), SCMP_SYS(set_tid_address),
+                  SCMP_SYS(exit), SCMP_SYS(exit_group), SCMP_SYS(sched_yield), SCMP_SYS(nanosleep),
+                  SCMP_SYS(clock_nanosleep), SCMP_SYS(clock_gettime), SCMP_SYS(clock_getres),
+                  SCMP_SYS(gettimeofday), SCMP_SYS(time), SCMP_SYS(getrandom)});
+
+    // Signals, only to itself. The hang-up must end it, since it tells of the player's death.
+    filter.allow({SCMP_SYS(rt_sigprocmask), SCMP_SYS(rt_sigreturn), SCMP_SYS(rt_sigpending),
+                  SCMP_SYS(rt_sigsuspend), SCMP_SYS(rt_sigtimedwait), SCMP_SYS(sigaltstack),
+                  SCMP_SYS(restart_syscall)});
+    // Each signal but the hang-up by name: a hang-up with bits set above it would pass a filter that only
+    // refused the hang-up.
+    for (int signal = 1; signal < NSIG; ++signal) {
+        if (signal != SIGHUP)
+            filter.allow(SCMP_SYS(rt_sigaction), {argumentIs(0, static_cast<std::uint32_t>(signal))});
+    }
+    for (const int call :
+         {SCMP_SYS(kill), SCMP_SYS(tgkill), SCMP_SYS(rt_sigqueueinfo), SCMP_SYS(rt_tgsigqueueinfo)})
+        filter.allowWhereOneOf(call, 0, {self});
+
+    // What it may know of itself and the system.
+    filter.allow({SCMP_SYS(getpid), SCMP_SYS(gettid), SCMP_SYS(getppid), SCMP_SYS(getuid), SCMP_SYS(geteuid),
+                  SCMP_SYS(getgid), SCMP_SYS(getegid), SCMP_SYS(getresuid), SCMP_SYS(getresgid),
+                  SCMP_SYS(getgroups), SCMP_SYS(uname), SCMP_SYS(sysinfo), SCMP_SYS(getrusage),
+                  SCMP_SYS(times), SCMP_SYS(sched_get_priority_max), SCMP_SYS(sched_get_priority_min)});
+    filter.allowWhereOneOf(SCMP_SYS(prctl), 0, {PR_SET_NAME, PR_GET_NAME, PR_GET_PDEATHSIG, PR_GET_DUMPABLE});
+
+    // Its own limits, scheduling and priority: the kernel keeps the limits below the hard ones, and the
+    // priority from rising. Those of any process may be read, as the C library does of its threads', by
+    // their own numbers.
+    filter.allow({SCMP_SYS(getrlimit), SCMP_SYS(setrlimit), SCMP_SYS(sched_getaffinity),
+                  SCMP_SYS(sched_getscheduler), SCMP_SYS(sched_getparam), SCMP_SYS(sched_getattr),
+                  SCMP_SYS(getpriority), SCMP_SYS(ioprio_get)});
+    for (const int call : {SCMP_SYS(prlimit64), SCMP_SYS(sched_setaffinity), SCMP_SYS(sched_setscheduler),
+                           SCMP_SYS(sched_setparam), SCMP_SYS(sched_setattr)})
+        filter.allowWhereOneOf(call, 0, {0, self});
+    for (const std::uint32_t who : {std::uint32_t{0}, self}) {
+        filter.allow(SCMP_SYS(setpriority), {argumentIs(0, PRIO_PROCESS), argumentIs(1, who)});
+        filter.allow(SCMP_SYS(ioprio_set), {argumentIs(0, IOPRIO_WHO_PROCESS), argumentIs(1, who)});
+    }
+    return filter.install();
 }
-
-#else
-
-/// The filter knows only the calls of x86-64. Elsewhere Landlock alone keeps files as they are.
-void filterCalls() {}
-
-#endif
 
 }  // namespace
 
-bool confine() {
-    if (!followPlayer()) return false;
-    // Nor can any program that it could start gain rights: both of what follows need it.
-    prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0);
-    // A crash leaves no core file behind.
-    const rlimit nothing{0, 0};
-    setrlimit(RLIMIT_CORE, &nothing);
-    restrictFiles();
-    filterCalls();
-    return true;
+std::optional<std::string> confine() {
+    std::vector<std::string> lacking;
+    // Nor can any program that it could start gain rights, and both Landlock and the filter need it.
+    if (!followPlayer() || prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 || !limitResources() ||
+        !dropCapabilities() || !restrictFiles(lacking) || !filterCalls())
+        return std::nullopt;
+    std::string said;
+    for (const std::string& step : lacking) said += (said.empty() ? "" : "; ") + step;
+    return said;
 }
 
 void limitOrderTime() {
@@ -280,7 +396,8 @@ void limitOrderTime() {
     // The kernel counts whole seconds, and the one begun may be nearly spent.
     const auto spent = static_cast<rlim_t>(used.ru_utime.tv_sec + used.ru_stime.tv_sec) + 1;
     limit.rlim_cur = std::min(spent + orderSeconds * processors, limit.rlim_max);
-    // Past it the kernel ends this process with SIGXCPU, whose default the player left it.
+    // Past it the kernel ends this process with SIGXCPU, whose default the player left it, and past the
+    // hard limit with SIGKILL.
     setrlimit(RLIMIT_CPU, &limit);
 }
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "decoding/Protocol.h"
@@ -27,6 +28,14 @@ bool refuse(std::uint64_t number, std::string reason) {
     if (reason.size() > mostReasonBytes) reason.resize(mostReasonBytes);
     const Reply reply{.number = number, .isRefused = 1, .bytes = reason.size()};
     return sendAll(playerSocket, &reply, sizeof reply) && sendAll(playerSocket, reason.data(), reason.size());
+}
+
+/// Says that this process is ready, and what of its confinement the kernel lacks.
+bool greet(std::string lacking) {
+    if (lacking.size() > mostReasonBytes) lacking.resize(mostReasonBytes);
+    const Reply greeting{.bytes = lacking.size()};
+    return sendAll(playerSocket, &greeting, sizeof greeting) &&
+           sendAll(playerSocket, lacking.data(), lacking.size());
 }
 
 /// Leaves the pixels at the start of `pixels`, the shared memory.
@@ -68,14 +77,15 @@ void warmUp() {
 }  // namespace
 
 int serve() {
-    if (!confine()) return 1;
+    std::optional<std::string> lacking = confine();
+    if (!lacking) return 1;
     limitMemory();
     void* mapped = mmap(nullptr, memoryBytes, PROT_READ | PROT_WRITE, MAP_SHARED, pixelMemory, 0);
     auto* pixels = mapped == MAP_FAILED ? nullptr : static_cast<unsigned char*>(mapped);
     // Writing to fresh pages is slow, and need not wait for the first picture.
     if (pixels) madvise(pixels, readyBytes, MADV_POPULATE_WRITE);
     warmUp();
-    if (!answer(0)) return 1;
+    if (!greet(std::move(*lacking))) return 1;
 
     std::map<std::uint32_t, std::unique_ptr<Document>> documents;
     Header header;
