@@ -155,6 +155,15 @@ TEST_F(HostileDecoder, AMovieOfManyLargeFilesIsRefused) {
                     "root.children[8].picture: the movie's picture files have more than 128 MiB")));
     writeMovie("fewer.json", {files.begin(), files.end() - 1});
     EXPECT_NO_THROW(tree.movie("fewer.json"));
+
+    // One file under many names is kept once, and counts once.
+    std::vector<std::string> links{files.front()};
+    for (int link = 1; link < 9; ++link) {
+        links.push_back("link" + std::to_string(link) + ".svg");
+        std::filesystem::create_hard_link(content.root() / files.front(), content.root() / links.back());
+    }
+    writeMovie("links.json", links);
+    EXPECT_NO_THROW(tree.movie("links.json"));
 }
 
 /// Whether `process`, a child of this one, has ended within `time`. It is ended if not.

@@ -121,7 +121,8 @@ TEST_F(Pictures, LargePngsThatGiveUpTheirPixelsDecodeThemAgain) {
         bytes << std::ifstream(content.root() / "backdrop.png", std::ios::binary).rdbuf();
         return bytes.str();
     };
-    const std::vector<std::uint32_t> colors{0xFF0000, 0x00FF00, 0x0000FF, 0x808080, 0x123456, 0xFFFF00};
+    const std::vector<std::uint32_t> colors{0xFF0000, 0x00FF00, 0x0000FF, 0x808080, 0x123456,
+                                            0xFFFF00, 0x00FFFF, 0xFF00FF, 0x654321, 0xC0C0C0};
     desktop::Decoder decoder(pictureDecoder(), std::cerr);
     const std::vector<pid_t> started = decoders();
     std::vector<std::shared_ptr<const desktop::PictureFile>> pictures;
@@ -209,11 +210,21 @@ TEST_F(Pictures, AreReadAgainOnceWritten) {
     write("00");
     EXPECT_TRUE(open("page.svg")->isDrawnAt({0.25, 0.5}));
 
-    // Of the same size, and as if written a second later even on a coarse clock.
+    // Of the same size, and with its time set back, past a tick of the system's clock.
     const auto written = std::filesystem::last_write_time(page);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
     write("20");
-    std::filesystem::last_write_time(page, written + std::chrono::seconds(1));
+    std::filesystem::last_write_time(page, written);
     EXPECT_FALSE(open("page.svg")->isDrawnAt({0.25, 0.5}));
+}
+
+TEST_F(Pictures, AreOneForEachFileWhateverItsNames) {
+    std::filesystem::create_directory(content.root() / "other");
+    std::filesystem::create_hard_link(content.root() / "ring.svg", content.root() / "other/link.svg");
+    std::filesystem::copy_file(content.root() / "ring.svg", content.root() / "copy.svg");
+    const auto ring = open("ring.svg");
+    EXPECT_EQ(open("other/link.svg"), ring);
+    EXPECT_NE(open("copy.svg"), ring);
 }
 
 TEST_F(Pictures, MayUseWhatDrawingProgramsWrite) {
