@@ -70,6 +70,7 @@ public:
             Refused,  ///< The decoder said why.
             Late,     ///< The decoder took too long, and was stopped.
             Lost,     ///< The decoder went away, or said something that makes no sense, and was stopped.
+            Starved,  ///< The decoder ran out of memory, and was stopped.
         };
 
         Failed(Kind kind, const std::string& reason) : ContentError(reason), kind(kind) {}
@@ -191,11 +192,15 @@ private:
             lose("the picture brings down its decoder");
         }
         if (reply.number != order.number) lose("the picture decoder answers out of turn");
-        if (reply.isRefused > 1 || reply.bytes > decoding::mostReasonBytes ||
-            (!reply.isRefused && reply.bytes != 0)) {
+        if (reply.isRefused > decoding::outOfMemory || reply.bytes > decoding::mostReasonBytes ||
+            (reply.isRefused != 1 && reply.bytes != 0)) {
             lose("the picture decoder's answer makes no sense");
         }
         if (!reply.isRefused) return reply;
+        if (reply.isRefused == decoding::outOfMemory) {
+            stop();
+            throw Failed(Kind::Starved, "the picture needs more memory than the picture decoder has");
+        }
         std::string reason(reply.bytes, '\0');
         if (!decoding::receiveAll(socket_, reason.data(), reason.size(), deadline)) {
             lose("the picture decoder stops in the middle of an answer");

@@ -54,12 +54,15 @@ struct Drawing {
 
 /// The decoder's first words, once it is ready, are a reply numbered 0.
 struct Reply {
-    std::uint64_t number = 0;  ///< Of the order that it answers.
-    std::uint32_t isRefused = 0;
-    double width = 0;  ///< The picture's own size, after `Read`.
+    std::uint64_t number = 0;     ///< Of the order that it answers.
+    std::uint32_t isRefused = 0;  ///< 1, or `outOfMemory`, if it is not done.
+    double width = 0;             ///< The picture's own size, after `Read`.
     double height = 0;
     std::uint64_t bytes = 0;  ///< Of the reason for a refusal, which follows.
 };
+
+/// A refusal for want of memory, which is no fault of the picture: no reason follows, and the decoder ends.
+inline constexpr std::uint32_t outOfMemory = 2;
 
 using Clock = std::chrono::steady_clock;
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <map>
+#include <new>
 #include <string>
 
 #include "desktop/DecoderProtocol.h"
@@ -27,6 +28,13 @@ bool refuse(std::uint64_t number, std::string reason) {
     if (reason.size() > mostReasonBytes) reason.resize(mostReasonBytes);
     const Reply reply{.number = number, .isRefused = 1, .bytes = reason.size()};
     return sendAll(playerSocket, &reply, sizeof reply) && sendAll(playerSocket, reason.data(), reason.size());
+}
+
+/// Says that the decoder ran out of memory for the order `number`, which ends it: a fresh one has room.
+int starve(std::uint64_t number) {
+    const Reply reply{.number = number, .isRefused = outOfMemory};
+    sendAll(playerSocket, &reply, sizeof reply);
+    return 1;
 }
 
 /// Leaves the pixels at the start of `pixels`, the shared memory.
@@ -99,6 +107,8 @@ int serve() {
                 } catch (const stage::ContentError& error) {
                     documents.erase(header.document);
                     if (!refuse(header.number, error.what())) return 1;
+                } catch (const std::bad_alloc&) {
+                    return starve(header.number);
                 }
                 break;
             }
@@ -113,6 +123,8 @@ int serve() {
                     if (!answer(header.number)) return 1;
                 } catch (const stage::ContentError& error) {
                     if (!refuse(header.number, error.what())) return 1;
+                } catch (const std::bad_alloc&) {
+                    return starve(header.number);
                 }
                 break;
             }

@@ -75,6 +75,8 @@ TEST_F(HostileDecoder, EachWrongReplyCostsAtMostOneLineAndTheNextPictureDraws) {
         {"endlessReason", "makes no sense"},
         {"forgedLine", "makes no sense"},
         {"garbled", "makes no sense"},
+        {"starved", "needs more memory than the picture decoder has"},
+        {"starvedWithReason", "makes no sense"},
         {"outOfTurn", "answers out of turn"},
         {"late", "takes too long to read"},
         {"exit", "brings down its decoder"},
@@ -84,6 +86,7 @@ TEST_F(HostileDecoder, EachWrongReplyCostsAtMostOneLineAndTheNextPictureDraws) {
         {"drawNan", "", "makes no sense"},
         {"drawLate", "", "takes too long to draw"},
         {"drawExit", "", "brings down its decoder"},
+        {"drawStarved", "", "needs more memory than the picture decoder has"},
     };
     int files = 0;
     for (const auto& [mode, refusal, drawingFault] : cases) {

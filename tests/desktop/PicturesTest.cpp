@@ -145,6 +145,53 @@ TEST_F(Pictures, LargePngsThatGiveUpTheirPixelsDecodeThemAgain) {
     EXPECT_EQ(decoders(), started);
 }
 
+/// The memory of `process` that is resident and its own: neither its program nor the memory it shares.
+std::size_t ownMemoryOf(pid_t process) {
+    std::ifstream status("/proc/" + std::to_string(process) + "/status");
+    for (std::string field; status >> field;) {
+        std::size_t kilobytes = 0;
+        if (field == "RssAnon:" && status >> kilobytes) return kilobytes << 10;
+    }
+    return 0;
+}
+
+TEST(PicturesOfASession, MenuAfterMenuOfLargePngsKeepTheDecoderWithinWhatOneMovieMayKeep) {
+    TempContent content;
+    desktop::Pictures pictures(pictureDecoder(), std::cerr);
+    movie::ContentTree tree(content.root(), pictures);
+    const auto open = [&](const std::string& name, Size shown) {
+        stage::PictureSource::Duration timeLeft = std::chrono::seconds(10);
+        return pictures.open(*tree.open(name), shown, timeLeft);
+    };
+    open("ring.svg", {});
+    ASSERT_EQ(decoders().size(), 1U);
+    const pid_t decoder = decoders().front();
+    const std::size_t started = ownMemoryOf(decoder);
+    ASSERT_GT(started, 0U);
+
+    // Each menu shows seventy pictures of a few KiB, with 1 MiB of pixels each, and then goes.
+    desktop::Bitmap bitmap(512, 512);
+    std::fill_n(static_cast<std::uint32_t*>(bitmap.canvas().pixels), 512 * 512, 0xFF3366CC);
+    bitmap.savePng(content.root() / "tile.png");
+    std::ostringstream tile;
+    tile << std::ifstream(content.root() / "tile.png", std::ios::binary).rdbuf();
+    for (int menu = 0; menu < 10; ++menu) {
+        SCOPED_TRACE(menu);
+        std::vector<std::shared_ptr<const stage::Picture>> shown;
+        for (int card = 0; card < 70; ++card) {
+            const std::string name = std::to_string(menu) + "-" + std::to_string(card) + ".png";
+            std::ofstream(content.root() / name, std::ios::binary) << tile.str();
+            shown.push_back(open(name, {128, 128}));
+        }
+        for (const auto& picture : shown)
+            EXPECT_EQ(desktop::rowOf<std::uint32_t>(drawnAt(*picture, {128, 128}), 64)[64], 0xFF3366CC);
+        // What a movie keeps is its files, which are small here, and the decoder's pixels of those last
+        // drawn, up to 64 MiB.
+        EXPECT_LT(ownMemoryOf(decoder), started + 96 * desktop::megabyte);
+    }
+    EXPECT_THAT(decoders(), testing::ElementsAre(decoder));
+}
+
 /// Holds the process still for 2.5 s, as a loaded machine might.
 std::jthread holdUp(pid_t decoder) {
     kill(decoder, SIGSTOP);
