@@ -36,8 +36,8 @@ constexpr Clock::duration mostTime = 2s;
 /// A decoder that has not said that it is ready by then is taken for one that can't start. It is slow only
 /// on a machine that is very busy, or while the fonts are first looked at.
 constexpr Clock::duration mostStartTime = 30s;
-/// Memory that a drawing leaves behind beyond this is given back, while this much, which holds a
-/// full-screen backdrop, is kept: drawing into memory that is already there is much quicker.
+/// Memory beyond this is given back after each drawing, while this much, which holds a full-screen backdrop,
+/// is kept: drawing into memory that is already there is much quicker.
 constexpr std::size_t keptMemoryBytes = 16 * megabyte;
 /// A drawing that took longer than this is kept by its picture, since the next one may take too long.
 constexpr Clock::duration slowDrawing = 250ms;
@@ -153,13 +153,11 @@ private:
         const decoding::Reply reply =
             ask({.order = decoding::Order::Draw, .document = document}, {asBytes(drawing)}, timeLeft);
         if (reply.width != 0 || reply.height != 0) lose("the picture decoder's answer makes no sense");
-        const std::size_t bytesDrawn = static_cast<std::size_t>(stride) * drawing.height;
         use(Surface(cairo_image_surface_create_for_data(pixels_, CAIRO_FORMAT_ARGB32, drawing.width,
                                                         drawing.height, stride)));
-        if (bytesDrawn > keptMemoryBytes) {
-            fallocate(memory_, FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE, keptMemoryBytes,
-                      static_cast<off_t>(bytesDrawn - keptMemoryBytes));
-        }
+        // To the end, whatever was drawn: a decoder that has written elsewhere keeps none of it.
+        fallocate(memory_, FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE, keptMemoryBytes,
+                  decoding::memoryBytes - keptMemoryBytes);
     }
 
     /// Sends `order`, numbered, and the parts of its payload, and waits for the reply, all within `timeLeft`

@@ -60,6 +60,10 @@ bool answerDraw(std::uint64_t number, const std::string& mode, const Drawing& dr
     if (mode == "drawLate") std::this_thread::sleep_for(3s);
     // Slow to draw small, and too slow to draw any larger.
     if (mode == "tiring") std::this_thread::sleep_for(drawing.width > 20 ? 3000ms : 400ms);
+    // Writes to every page of the last quarter of the memory, which no small drawing needs.
+    if (mode == "hoards") {
+        for (std::size_t at = memoryBytes / 4 * 3; at < memoryBytes; at += 4096) pixels[at] = 1;
+    }
     if (mode == "drawExit") return false;
     if (mode == "drawStarved") return reply({.number = number, .isRefused = outOfMemory}) && false;
     const std::size_t count = static_cast<std::size_t>(drawing.width) * drawing.height;

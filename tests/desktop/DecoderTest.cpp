@@ -5,12 +5,14 @@
 #include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -130,6 +132,28 @@ TEST_F(HostileDecoder, APictureThatBecomesTooSlowToDrawKeepsItsLastDrawing) {
     for (double side = 41; side < 80; ++side)
         EXPECT_THAT(pixelsOf(drawnAt(*picture, {side, side})), testing::Each(red));
     EXPECT_LT(std::chrono::steady_clock::now() - began, 3s);
+    EXPECT_THAT(lines(), testing::IsEmpty());
+}
+
+/// The bytes that the memory shared with the decoder takes, whatever the pages it holds.
+std::size_t sharedMemoryBytes() {
+    for (const auto& descriptor : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code gone;
+        if (!std::filesystem::read_symlink(descriptor, gone).string().starts_with("/memfd:pictures"))
+            continue;
+        struct stat status {};
+        if (stat(descriptor.path().c_str(), &status) == 0)
+            return static_cast<std::size_t>(status.st_blocks) * 512;
+    }
+    return 0;
+}
+
+TEST_F(HostileDecoder, KeepsNoneOfTheSharedMemoryThatADrawingDoesNotNeed) {
+    const auto picture = open("hoards.svg", "hoards");
+    EXPECT_THAT(pixelsOf(drawnAtItsSize(*picture)), testing::Each(red));
+    // What is left is the little that the decoder makes ready as it starts, and the drawing.
+    EXPECT_THAT(sharedMemoryBytes(),
+                testing::AllOf(testing::Gt(0U), testing::Le(desktop::decoding::readyBytes)));
     EXPECT_THAT(lines(), testing::IsEmpty());
 }
 
