@@ -5,6 +5,7 @@
 #include <signal.h>
 #include <sys/mman.h>
 #include <sys/socket.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -107,7 +108,7 @@ public:
     static constexpr Clock::duration drawingTime = 3 * mostTime;
 
     void forget(std::uint32_t document) {
-        if (!known_.erase(document) || pid_ < 0) return;
+        if (!known_.erase(document) || process_ < 0) return;
         const decoding::Header order{.order = decoding::Order::Forget, .document = document};
         if (!decoding::sendAll(socket_, &order, sizeof order, Clock::now() + mostTime)) stop();
     }
@@ -216,7 +217,7 @@ private:
     /// Starts the decoder if need be, and waits for it to say that it is ready. A slow start is waited for,
     /// with a line, outside the time of any order.
     void awaitReady() {
-        if (pid_ < 0) start();
+        if (process_ < 0) start();
         if (isReady_) return;
         pollfd ready{.fd = socket_, .events = POLLIN, .revents = 0};
         const auto startedBy = Clock::now() + mostStartTime;
@@ -246,10 +247,19 @@ private:
         void* mapped =
             isSealed ? mmap(nullptr, decoding::memoryBytes, PROT_READ, MAP_SHARED, memory_, 0) : MAP_FAILED;
         pixels_ = mapped == MAP_FAILED ? nullptr : static_cast<unsigned char*>(mapped);
-        pid_ = pixels_ ? launchDecoder(program_, ends[1], memory_) : -1;
+        const pid_t pid = pixels_ ? launchDecoder(program_, ends[1], memory_) : -1;
         close(ends[1]);
         isReady_ = false;
-        if (pid_ < 0) {
+        // Its number may be another's once it has gone, as soon as it goes where the player has its children
+        // reaped for it. A decoder gone by now can't be held, nor can a process that has taken its number.
+        process_ = pid > 0 ? static_cast<int>(syscall(SYS_pidfd_open, pid, 0)) : -1;
+        siginfo_t child{};
+        if (process_ >= 0 && waitid(P_PIDFD, process_, &child, WEXITED | WNOHANG | WNOWAIT) != 0) {
+            close(process_);
+            process_ = -1;
+        }
+        if (process_ < 0) {
+            // One that runs on ends once it finds its socket closed.
             stop();
             throw Failed(Kind::Lost,
                          "the picture decoder " + stage::printable(program_.string()) + " can't be started");
@@ -257,10 +267,13 @@ private:
     }
 
     void stop() {
-        if (pid_ > 0) {
-            kill(pid_, SIGKILL);
-            while (waitpid(pid_, nullptr, 0) < 0 && errno == EINTR) {
+        if (process_ >= 0) {
+            syscall(SYS_pidfd_send_signal, process_, SIGKILL, nullptr, 0);
+            // Gone either way: reaped here, or by the system for a player that leaves its children to it.
+            siginfo_t ended{};
+            while (waitid(P_PIDFD, process_, &ended, WEXITED) < 0 && errno == EINTR) {
             }
+            close(process_);
         }
         if (pixels_) munmap(pixels_, decoding::memoryBytes);
         pixels_ = nullptr;
@@ -268,12 +281,12 @@ private:
             if (*descriptor >= 0) close(*descriptor);
             *descriptor = -1;
         }
-        pid_ = -1;
+        process_ = -1;
         known_.clear();
     }
 
     std::filesystem::path program_;
-    pid_t pid_ = -1;
+    int process_ = -1;  ///< A descriptor of the decoder's process, while it runs.
     bool isReady_ = false;
     int socket_ = -1;
     int memory_ = -1;

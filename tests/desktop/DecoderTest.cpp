@@ -2,6 +2,8 @@
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <linux/sched.h>
+#include <sched.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
@@ -14,6 +16,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <thread>
 
@@ -191,6 +194,63 @@ TEST_F(HostileDecoder, AMovieOfManyLargeFilesIsRefused) {
     }
     writeMovie("links.json", links);
     EXPECT_NO_THROW(tree.movie("links.json"));
+}
+
+/// The exit status of a process forked to run `body`, which gives it.
+int statusOfForked(const std::function<int()>& body) {
+    const pid_t child = fork();
+    if (child == 0) {
+        try {
+            _exit(body());
+        } catch (...) {
+            _exit(-1);
+        }
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+/// A player that leaves its children to be reaped by the system loses a decoder that is killed at once, and
+/// its number is free for the next process. The player may find the decoder gone only later, by then that of
+/// another process, which must not be what it stops. Run as the first process of a namespace of its own,
+/// where the next process can be given that number.
+TEST(Decoder, IsStoppedByItsProcessNotItsNumber) {
+    TempContent content;
+    constexpr int unsupported = 77;
+    const int status = statusOfForked([&] {
+        if (unshare(CLONE_NEWUSER | CLONE_NEWPID) != 0) return unsupported;
+        return statusOfForked([&] {
+            signal(SIGCHLD, SIG_IGN);
+            std::ostringstream diagnostics;
+            desktop::Pictures pictures(pictureDecoder(), diagnostics);
+            movie::ContentTree tree(content.root(), pictures);
+            stage::PictureSource::Duration timeLeft = 10s;
+            const auto ring = pictures.open(*tree.open("ring.svg"), {}, timeLeft);
+            // The decoder was the first process started in the namespace after this one.
+            const pid_t decoder = 2;
+            if (kill(decoder, SIGKILL) != 0) return 2;
+            while (kill(decoder, 0) == 0) std::this_thread::sleep_for(1ms);
+
+            pid_t number = decoder;
+            clone_args args{.exit_signal = SIGCHLD,
+                            .set_tid = reinterpret_cast<std::uint64_t>(&number),
+                            .set_tid_size = 1};
+            const auto other = static_cast<pid_t>(syscall(SYS_clone3, &args, sizeof args));
+            if (other == 0) {
+                pause();
+                _exit(0);
+            }
+            if (other != decoder) return unsupported;
+            // The drawing finds the decoder gone, and draws in a new one.
+            const bool isDrawn = ring->isDrawnAt({0.9, 0.5});
+            const bool isOtherAlive = kill(other, 0) == 0;
+            kill(other, SIGKILL);
+            return isDrawn && isOtherAlive ? 0 : 1;
+        });
+    });
+    if (status == unsupported) GTEST_SKIP() << "no namespaces of one's own here";
+    EXPECT_EQ(status, 0);
 }
 
 /// Whether `process`, a child of this one, has ended within `time`. It is ended if not.
