@@ -181,19 +181,21 @@ void measureScreensOfOneFile() {
     pictures.open(*tree.open("ring.svg"), {}, timeLeft);
     const double playerBefore = ownMegabytes(getpid());
     const double decoderBefore = ownMegabytes(lastDecoder());
-    std::vector<std::shared_ptr<const stage::MovieDef>> screens;
+    const auto folder = [](int screen) { return "screen" + std::to_string(screen); };
     for (int screen = 0; screen < 3; ++screen) {
-        const std::string folder = "screen" + std::to_string(screen);
-        std::filesystem::create_directory(content.root() / folder);
+        std::filesystem::create_directory(content.root() / folder(screen));
         std::string children;
         for (int name = 0; name < 8; ++name) {
             const std::string link = "photo" + std::to_string(name) + ".png";
-            std::filesystem::create_hard_link(content.root() / "photo.png", content.root() / folder / link);
+            std::filesystem::create_hard_link(content.root() / "photo.png",
+                                              content.root() / folder(screen) / link);
             children += std::string(children.empty() ? "" : ", ") + R"({"picture": ")" + link + "\"}";
         }
-        content.write(folder + "/screen.json", R"({"root": {"children": [)" + children + "]}}");
-        screens.push_back(tree.movie(folder + "/screen.json"));
+        content.write(folder(screen) + "/screen.json", R"({"root": {"children": [)" + children + "]}}");
     }
+    // A link is a change of the file, which is read again if it is linked once more after it was read.
+    std::vector<std::shared_ptr<const stage::MovieDef>> screens;
+    for (int screen = 0; screen < 3; ++screen) screens.push_back(tree.movie(folder(screen) + "/screen.json"));
     report("player's own memory for three screens of one 16 MiB PNG", ownMegabytes(getpid()) - playerBefore,
            40, "MB", "the file once");
     report("decoder's own memory for them", ownMegabytes(lastDecoder()) - decoderBefore, 40, "MB",
