@@ -1,7 +1,13 @@
 #include <png.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
 #include <random>
 #include <sstream>
 #include <stdexcept>
@@ -12,6 +18,10 @@
 #include "decoding/Cairo.h"
 #include "desktop/Decoder.h"
 #include "desktop/PictureFile.h"
+#include "desktop/Pictures.h"
+#include "movie/ContentTree.h"
+#include "support/Course.h"
+#include "support/Fixture.h"
 
 namespace bench {
 namespace {
@@ -80,6 +90,118 @@ void decodeByLibpng(const std::string& file) {
     png_image_free(&image);
 }
 
+/// The resident memory of `process` that is its own, neither its program nor what it shares, in MB.
+double ownMegabytes(pid_t process) {
+    std::ifstream status("/proc/" + std::to_string(process) + "/status");
+    for (std::string field; status >> field;) {
+        double kilobytes = 0;
+        if (field == "RssAnon:" && status >> kilobytes) return kilobytes / 1024;
+    }
+    throw std::runtime_error("the memory of a process cannot be read");
+}
+
+/// The picture decoder that this thread has started last.
+pid_t lastDecoder() {
+    std::ifstream children("/proc/self/task/" + std::to_string(gettid()) + "/children");
+    pid_t last = -1;
+    for (pid_t child = 0; children >> child;) last = child;
+    if (last < 0) throw std::runtime_error("the decoder is not running");
+    return last;
+}
+
+/// The pixels of `width` by `height` that `paint` paints, as a PNG file.
+std::string pngOf(int width, int height, const std::function<void(const desktop::Surface&)>& paint) {
+    const desktop::Surface image = desktop::makeSurface(width, height);
+    paint(image);
+    cairo_surface_mark_dirty(image.get());
+    std::string file;
+    const auto write = [](void* into, const unsigned char* data, unsigned length) {
+        static_cast<std::string*>(into)->append(reinterpret_cast<const char*>(data), length);
+        return CAIRO_STATUS_SUCCESS;
+    };
+    if (cairo_surface_write_to_png_stream(image.get(), write, &file) != CAIRO_STATUS_SUCCESS)
+        throw std::runtime_error("a picture can't be written");
+    return file;
+}
+
+/// Ten menus, one after another, each of seventy cards of 1024 by 1024 pixels in a few KiB, each drawn.
+void measureMenusOfLargePngs() {
+    tests::TempContent content;
+    std::ostringstream diagnostics;
+    desktop::Pictures pictures(tests::pictureDecoder(), diagnostics);
+    movie::ContentTree tree(content.root(), pictures);
+    const std::string card = pngOf(1024, 1024, [](const desktop::Surface& image) {
+        const desktop::Context context = desktop::contextOn(image);
+        cairo_set_source_rgb(context.get(), 0.9, 0.6, 0.2);
+        cairo_paint(context.get());
+    });
+    int refused = 0;
+    for (int menu = 0; menu < 10; ++menu) {
+        std::filesystem::create_directory(content.root() / ("menu" + std::to_string(menu)));
+        std::vector<std::shared_ptr<const stage::Picture>> cards;
+        for (int number = 0; number < 70; ++number) {
+            const std::string name = "menu" + std::to_string(menu) + "/" + std::to_string(number) + ".png";
+            std::ofstream(content.root() / name, std::ios::binary) << card;
+            stage::PictureSource::Duration timeLeft = std::chrono::seconds(10);
+            try {
+                cards.push_back(pictures.open(*tree.open(name), {200, 200}, timeLeft));
+            } catch (const stage::ContentError&) {
+                ++refused;
+            }
+        }
+        for (const auto& shown : cards) {
+            const desktop::Surface drawn = desktop::makeSurface(200, 200);
+            const desktop::Context context = desktop::contextOn(drawn);
+            cairo_scale(context.get(), 200, 200);
+            cairo_translate(context.get(), 0.5, 0.5);
+            dynamic_cast<const desktop::PictureFile&>(*shown).draw(context.get());
+        }
+    }
+    report("cards refused in ten menus of seventy 1024x1024 PNGs", refused, 0, "", "");
+    report("decoder's own memory after those menus", ownMegabytes(lastDecoder()), 100, "MB",
+           "the pixels of those drawn last, and the files");
+}
+
+/// Three screens at once, each of which shows one PNG of nearly 16 MiB under eight names.
+void measureScreensOfOneFile() {
+    tests::TempContent content;
+    std::ostringstream diagnostics;
+    desktop::Pictures pictures(tests::pictureDecoder(), diagnostics);
+    movie::ContentTree tree(content.root(), pictures);
+    std::mt19937 random(3);
+    const std::string photo = pngOf(2000, 2000, [&](const desktop::Surface& image) {
+        for (int y = 0; y < 2000; ++y) {
+            for (std::uint32_t& pixel : desktop::rowOf<std::uint32_t>(image, y))
+                pixel = 0xFF000000 | (random() & 0xFFFFFF);
+        }
+    });
+    std::ofstream(content.root() / "photo.png", std::ios::binary) << photo;
+    stage::PictureSource::Duration timeLeft = std::chrono::seconds(10);
+    // Once the decoder is ready.
+    pictures.open(*tree.open("ring.svg"), {}, timeLeft);
+    const double playerBefore = ownMegabytes(getpid());
+    const double decoderBefore = ownMegabytes(lastDecoder());
+    const auto folder = [](int screen) { return "screen" + std::to_string(screen); };
+    for (int screen = 0; screen < 3; ++screen) {
+        std::filesystem::create_directory(content.root() / folder(screen));
+        std::string children;
+        for (int name = 0; name < 8; ++name) {
+            const std::string link = "photo" + std::to_string(name) + ".png";
+            std::filesystem::create_hard_link(content.root() / "photo.png",
+                                              content.root() / folder(screen) / link);
+            children += std::string(children.empty() ? "" : ", ") + R"({"picture": ")" + link + "\"}";
+        }
+        content.write(folder(screen) + "/screen.json", R"({"root": {"children": [)" + children + "]}}");
+    }
+    // A link is a change of the file, which is read again if it is linked once more after it was read.
+    std::vector<std::shared_ptr<const stage::MovieDef>> screens;
+    for (int screen = 0; screen < 3; ++screen) screens.push_back(tree.movie(folder(screen) + "/screen.json"));
+    report("player's own memory for three screens of one 16 MiB PNG", ownMegabytes(getpid()) - playerBefore,
+           40, "MB", "the file once");
+    report("decoder's own memory for them", ownMegabytes(lastDecoder()) - decoderBefore, 40, "MB",
+           "the file and its pixels once");
+}
+
 }  // namespace
 
 void measureDecoding() {
@@ -96,6 +218,8 @@ void measureDecoding() {
     const double byLibpng = typicalTime(runs, [&] { decodeByLibpng(file); });
     reportAgainst("reading a full-screen PNG", reading, 1.3, "one decode by libpng", byLibpng);
     if (!diagnostics.str().empty()) throw std::runtime_error("the decoder said: " + diagnostics.str());
+    measureMenusOfLargePngs();
+    measureScreensOfOneFile();
 }
 
 }  // namespace bench

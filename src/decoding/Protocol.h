@@ -62,9 +62,9 @@ struct Drawing {
 /// The decoder's first words, once it is ready, are a reply numbered 0. What follows it, if anything, names
 /// the steps of its confinement that the kernel lacks.
 struct Reply {
-    std::uint64_t number = 0;  ///< Of the order that it answers.
-    std::uint32_t isRefused = 0;
-    double width = 0;  ///< The picture's own size, after `Read`.
+    std::uint64_t number = 0;     ///< Of the order that it answers.
+    std::uint32_t isRefused = 0;  ///< 1, or `outOfMemory`, if it is not done.
+    double width = 0;             ///< The picture's own size, after `Read`.
     double height = 0;
     std::uint64_t bytes = 0;  ///< Of the reason for a refusal, which follows.
 };
@@ -74,6 +74,8 @@ bool isPictureSize(double width, double height);
 /// The bytes from one row of the pixels of `drawing` to the next. None if it has no pixels, or more than
 /// the memory holds.
 std::optional<int> strideOf(const Drawing& drawing);
+/// A refusal for want of memory, which is no fault of the picture: no reason follows, and the decoder ends.
+inline constexpr std::uint32_t outOfMemory = 2;
 
 /// Sends or receives all of `bytes` over `socket`, or gives up once `deadline` has passed or the other end
 /// has gone. False if it gave up.

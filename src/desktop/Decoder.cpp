@@ -5,6 +5,7 @@
 #include <signal.h>
 #include <sys/mman.h>
 #include <sys/socket.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -33,8 +34,8 @@ constexpr Clock::duration mostTime = decoding::mostOrderTime;
 /// A decoder that has not said that it is ready by then is taken for one that can't start. It is slow only
 /// on a machine that is very busy, or while the fonts are first looked at.
 constexpr Clock::duration mostStartTime = 30s;
-/// Memory that a drawing leaves behind beyond this is given back, while this much, which holds a
-/// full-screen backdrop, is kept: drawing into memory that is already there is much quicker.
+/// Memory beyond this is given back after each drawing, while this much, which holds a full-screen backdrop,
+/// is kept: drawing into memory that is already there is much quicker.
 constexpr std::size_t keptMemoryBytes = 16 * megabyte;
 /// A drawing that took longer than this is kept by its picture, since the next one may take too long.
 constexpr Clock::duration slowDrawing = 250ms;
@@ -61,6 +62,7 @@ public:
             Refused,  ///< The decoder said why.
             Late,     ///< The decoder took too long, and was stopped.
             Lost,     ///< The decoder went away, or said something that makes no sense, and was stopped.
+            Starved,  ///< The decoder ran out of memory, and was stopped.
         };
 
         Failed(Kind kind, const std::string& reason) : ContentError(reason), kind(kind) {}
@@ -97,7 +99,7 @@ public:
     static constexpr Clock::duration drawingTime = 3 * mostTime;
 
     void forget(std::uint32_t document) {
-        if (!known_.erase(document) || pid_ < 0) return;
+        if (!known_.erase(document) || process_ < 0) return;
         const decoding::Header order{.order = decoding::Order::Forget, .document = document};
         if (!decoding::sendAll(socket_, &order, sizeof order, Clock::now() + mostTime)) stop();
     }
@@ -141,13 +143,11 @@ private:
         const decoding::Reply reply =
             ask({.order = decoding::Order::Draw, .document = document}, {asBytes(drawing)}, timeLeft);
         if (reply.width != 0 || reply.height != 0) lose("the picture decoder's answer makes no sense");
-        const std::size_t bytesDrawn = static_cast<std::size_t>(*stride) * drawing.height;
         use(Surface(cairo_image_surface_create_for_data(pixels_, CAIRO_FORMAT_ARGB32, drawing.width,
                                                         drawing.height, *stride)));
-        if (bytesDrawn > keptMemoryBytes) {
-            fallocate(memory_, FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE, keptMemoryBytes,
-                      static_cast<off_t>(bytesDrawn - keptMemoryBytes));
-        }
+        // To the end, whatever was drawn: a decoder that has written elsewhere keeps none of it.
+        fallocate(memory_, FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE, keptMemoryBytes,
+                  decoding::memoryBytes - keptMemoryBytes);
     }
 
     /// Sends `order`, numbered, and the parts of its payload, and waits for the reply, all within `timeLeft`
@@ -180,11 +180,15 @@ private:
             lose("the picture brings down its decoder");
         }
         if (reply.number != order.number) lose("the picture decoder answers out of turn");
-        if (reply.isRefused > 1 || reply.bytes > decoding::mostReasonBytes ||
-            (!reply.isRefused && reply.bytes != 0)) {
+        if (reply.isRefused > decoding::outOfMemory || reply.bytes > decoding::mostReasonBytes ||
+            (reply.isRefused != 1 && reply.bytes != 0)) {
             lose("the picture decoder's answer makes no sense");
         }
         if (!reply.isRefused) return reply;
+        if (reply.isRefused == decoding::outOfMemory) {
+            stop();
+            throw Failed(Kind::Starved, "the picture needs more memory than the picture decoder has");
+        }
         std::string reason(reply.bytes, '\0');
         if (!decoding::receiveAll(socket_, reason.data(), reason.size(), deadline)) {
             lose("the picture decoder stops in the middle of an answer");
@@ -202,7 +206,7 @@ private:
     /// Starts the decoder if need be, and waits for it to say that it is ready. A slow start is waited for,
     /// with a line, outside the time of any order.
     void awaitReady() {
-        if (pid_ < 0) start();
+        if (process_ < 0) start();
         if (isReady_) return;
         pollfd ready{.fd = socket_, .events = POLLIN, .revents = 0};
         const auto startedBy = Clock::now() + mostStartTime;
@@ -242,10 +246,19 @@ private:
         void* mapped =
             isSealed ? mmap(nullptr, decoding::memoryBytes, PROT_READ, MAP_SHARED, memory_, 0) : MAP_FAILED;
         pixels_ = mapped == MAP_FAILED ? nullptr : static_cast<unsigned char*>(mapped);
-        pid_ = pixels_ ? launchDecoder(program_, ends[1], memory_) : -1;
+        const pid_t pid = pixels_ ? launchDecoder(program_, ends[1], memory_) : -1;
         close(ends[1]);
         isReady_ = false;
-        if (pid_ < 0) {
+        // Its number may be another's once it has gone, as soon as it goes where the player has its children
+        // reaped for it. A decoder gone by now can't be held, nor can a process that has taken its number.
+        process_ = pid > 0 ? static_cast<int>(syscall(SYS_pidfd_open, pid, 0)) : -1;
+        siginfo_t child{};
+        if (process_ >= 0 && waitid(P_PIDFD, process_, &child, WEXITED | WNOHANG | WNOWAIT) != 0) {
+            close(process_);
+            process_ = -1;
+        }
+        if (process_ < 0) {
+            // One that runs on ends once it finds its socket closed.
             stop();
             throw Failed(Kind::Lost,
                          "the picture decoder " + stage::printable(program_.string()) + " can't be started");
@@ -253,10 +266,13 @@ private:
     }
 
     void stop() {
-        if (pid_ > 0) {
-            kill(pid_, SIGKILL);
-            while (waitpid(pid_, nullptr, 0) < 0 && errno == EINTR) {
+        if (process_ >= 0) {
+            syscall(SYS_pidfd_send_signal, process_, SIGKILL, nullptr, 0);
+            // Gone either way: reaped here, or by the system for a player that leaves its children to it.
+            siginfo_t ended{};
+            while (waitid(P_PIDFD, process_, &ended, WEXITED) < 0 && errno == EINTR) {
             }
+            close(process_);
         }
         if (pixels_) munmap(pixels_, decoding::memoryBytes);
         pixels_ = nullptr;
@@ -264,12 +280,12 @@ private:
             if (*descriptor >= 0) close(*descriptor);
             *descriptor = -1;
         }
-        pid_ = -1;
+        process_ = -1;
         known_.clear();
     }
 
     std::filesystem::path program_;
-    pid_t pid_ = -1;
+    int process_ = -1;  ///< A descriptor of the decoder's process, while it runs.
     bool isReady_ = false;
     bool isLackingSaid_ = false;
     int socket_ = -1;

@@ -7,7 +7,7 @@ namespace desktop {
 std::shared_ptr<const stage::Picture> Pictures::open(const stage::File& file, stage::Size shown,
                                                      Duration& timeLeft) {
     bool isNew = false;
-    auto picture = cache_.get({file.name(), file.size(), file.version()}, [&] {
+    auto picture = cache_.get({file.identity(), file.size(), file.version()}, [&] {
         cache_.trim();
         isNew = true;
         return decoder_.read(file.name(), file.read(decoding::mostFileBytes), shown, timeLeft);

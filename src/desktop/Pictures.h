@@ -2,8 +2,8 @@
 
 #include <cstdint>
 #include <memory>
-#include <string>
 #include <tuple>
+#include <utility>
 
 #include "desktop/Cache.h"
 #include "desktop/Decoder.h"
@@ -13,7 +13,8 @@ namespace desktop {
 
 class PictureFile;
 
-/// SVG and PNG files. Each is read once and shared by all movies, for as long as there is room.
+/// SVG and PNG files. Each is read once and shared by all movies and all of its names, for as long as there
+/// is room.
 class Pictures final : public stage::PictureSource {
 public:
     /// `decoder` is the program that reads and draws them; see `Decoder`.
@@ -25,8 +26,8 @@ public:
                                                Duration& timeLeft) override;
 
 private:
-    /// The name, size and version of a file, so that one that has been written since is read again.
-    using Version = std::tuple<std::string, std::uintmax_t, std::int64_t>;
+    /// The identity, size and version of a file, so that one that has been written since is read again.
+    using Version = std::tuple<std::pair<std::uint64_t, std::uint64_t>, std::uintmax_t, std::int64_t>;
 
     Decoder decoder_;
     Cache<Version, PictureFile> cache_{4 * megabyte};

@@ -23,9 +23,11 @@ std::shared_ptr<const stage::Picture> Assets::picture(const Value& path, stage::
     auto& [opened, largest] = pictures_[pictureFile];
     if (opened && shown.width <= largest.width && shown.height <= largest.height) return opened;
 
-    const bool isNew = !opened;
+    // A file under several names is kept once, and so is counted once.
+    bool isNew = false;
     try {
         const auto found = openExisting(content_, pictureFile);
+        isNew = !opened && counted_.insert(found->identity()).second;
         bytes_ += isNew ? found->size() : 0;
         if (bytes_ <= limits::allPictureBytes) opened = source_.open(*found, shown, timeLeft_);
     } catch (const stage::ContentError& error) {

@@ -3,7 +3,9 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <utility>
 
 #include "movie/Limits.h"
 #include "movie/Value.h"
@@ -30,6 +32,8 @@ private:
     std::map<std::string, std::string> files_;
     /// Each with the largest size at which the movie shows it.
     std::map<std::string, std::pair<std::shared_ptr<const stage::Picture>, stage::Size>> pictures_;
+    /// The identities of the picture files counted against the limits.
+    std::set<std::pair<std::uint64_t, std::uint64_t>> counted_;
     double pixels_ = 0;
     std::uintmax_t bytes_ = 0;
     stage::PictureSource::Duration timeLeft_ = limits::pictureTime;

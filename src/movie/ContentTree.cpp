@@ -84,9 +84,13 @@ public:
 
     const std::string& name() const override { return name_; }
     std::uintmax_t size() const override { return static_cast<std::uintmax_t>(status_.st_size); }
+    std::pair<std::uint64_t, std::uint64_t> identity() const override {
+        return {status_.st_dev, status_.st_ino};
+    }
+    /// The time of the last change, which the system sets, unlike that of the last write.
     std::int64_t version() const override {
         constexpr std::int64_t nanoseconds = 1'000'000'000;
-        return std::int64_t{status_.st_mtim.tv_sec} * nanoseconds + status_.st_mtim.tv_nsec;
+        return std::int64_t{status_.st_ctim.tv_sec} * nanoseconds + status_.st_ctim.tv_nsec;
     }
 
     std::string read(std::size_t mostBytes) const override {

@@ -27,6 +27,8 @@ public:
 
 /// Throws `stage::ContentError` for bytes that are refused. A document that is read has been decoded, or
 /// drawn once at the size `tried` (its own, where a side is 0), so that most faults show while it is read.
+/// Reading and drawing a PNG throw `std::bad_alloc` where the memory for it can't be had, which is no fault
+/// of the file.
 std::unique_ptr<Document> readDocument(std::string bytes, stage::Size tried = {});
 
 /// Throws `stage::ContentError` if a picture of that size may not be shown.

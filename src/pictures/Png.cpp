@@ -6,6 +6,8 @@
 #include <bit>
 #include <csetjmp>
 #include <list>
+#include <new>
+#include <string_view>
 
 #include "decoding/Canvas.h"
 #include "pictures/Documents.h"
@@ -23,18 +25,17 @@ using stage::ContentError;
 ContentError broken() { return ContentError("the picture is a broken PNG"); }
 ContentError pastRows() { return ContentError("the picture's data runs on past its rows"); }
 
-/// Pixels of up to this many bytes are kept for as long as their picture.
-constexpr std::size_t maxKeptBytes = 4 * megabyte;
-/// Larger pixels are kept for the pictures used last, up to this many bytes in all, and always for the last
-/// one: about four full-screen backdrops. The others decode their files again when they are drawn.
-constexpr std::size_t maxLargeBytes = 32 * megabyte;
+/// Decoded pixels are kept for the pictures drawn last, up to this many bytes in all, and always for the last
+/// one: about eight full-screen backdrops. The others decode their files again when they are drawn, so that
+/// what the decoder keeps of a picture is its file, as the player does, however many pictures it knows.
+constexpr std::size_t maxKeptBytes = 64 * megabyte;
 
-/// The large pixels that are kept, those used longest ago first. The decoder serves one order at a time.
-class LargePixels {
+/// The pixels that are kept, those used longest ago first. The decoder serves one order at a time.
+class KeptPixels {
 public:
     /// Gives up the pixels used longest ago until `bytes` more fit, or none are left.
     void makeRoom(std::size_t bytes) {
-        while (!kept_.empty() && bytes_ + bytes > maxLargeBytes) {
+        while (!kept_.empty() && bytes_ + bytes > maxKeptBytes) {
             bytes_ -= bytesOf(*kept_.front());
             kept_.front()->reset();
             kept_.pop_front();
@@ -61,8 +62,8 @@ private:
     std::size_t bytes_ = 0;
 };
 
-LargePixels& largePixels() {
-    static LargePixels kept;
+KeptPixels& keptPixels() {
+    static KeptPixels kept;
     return kept;
 }
 
@@ -74,6 +75,7 @@ struct Reading {
     bool runsOn = false;
     bool isDamaged = false;
     bool isDone = false;
+    bool isOutOfMemory = false;
 };
 
 void onInfo(png_structp png, png_infop info) {
@@ -93,7 +95,10 @@ void onInfo(png_structp png, png_infop info) {
 
     reading.image =
         cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(width), static_cast<int>(height));
-    if (cairo_surface_status(reading.image) != CAIRO_STATUS_SUCCESS) png_error(png, "no memory");
+    if (cairo_surface_status(reading.image) != CAIRO_STATUS_SUCCESS) {
+        reading.isOutOfMemory = true;
+        png_error(png, "no memory for the pixels");
+    }
 }
 
 /// Cairo keeps colours multiplied by their alpha.
@@ -134,6 +139,13 @@ void onWarning(png_structp png, png_const_charp message) {
     (text.starts_with("Extra compress") ? reading.runsOn : reading.isDamaged) = true;
 }
 
+/// libpng's own errors say so when it can't get the memory that it needs.
+void onError(png_structp png, png_const_charp message) {
+    if (std::string_view(message).find("memory") != std::string_view::npos)
+        static_cast<Reading*>(png_get_error_ptr(png))->isOutOfMemory = true;
+    png_longjmp(png, 1);
+}
+
 void onEnd(png_structp png, png_infop /*info*/) {
     static_cast<Reading*>(png_get_progressive_ptr(png))->isDone = true;
 }
@@ -168,7 +180,7 @@ std::size_t bytesOfRows(stage::Size size, std::string_view header) {
 class Inflater {
 public:
     Inflater() {
-        if (inflateInit(&stream_) != Z_OK) throw ContentError("the picture can't be decoded");
+        if (inflateInit(&stream_) != Z_OK) throw std::bad_alloc();
     }
     ~Inflater() { inflateEnd(&stream_); }
     Inflater(const Inflater&) = delete;
@@ -186,6 +198,7 @@ public:
             stream_.next_out = out.data();
             stream_.avail_out = out.size();
             const int result = inflate(&stream_, Z_NO_FLUSH);
+            if (result == Z_MEM_ERROR) throw std::bad_alloc();
             if (result != Z_OK && result != Z_STREAM_END) throw broken();
             if (stream_.total_out > rowBytes) throw pastRows();
             hasEnded_ = result == Z_STREAM_END;
@@ -203,21 +216,14 @@ private:
 
 class Png final : public Document {
 public:
-    Png(stage::Size size, std::string file)
-        : size_(size), file_(std::move(file)), isLarge_(decodedBytes() > maxKeptBytes) {}
-    ~Png() override {
-        if (isLarge_) largePixels().forget(pixels_);
-    }
-    // The pixels are known to `largePixels` by their place.
+    Png(stage::Size size, std::string file) : size_(size), file_(std::move(file)) {}
+    ~Png() override { keptPixels().forget(pixels_); }
+    // The pixels are known to `keptPixels` by their place.
     Png(const Png&) = delete;
     Png& operator=(const Png&) = delete;
 
     /// Throws `ContentError` for any fault of the file.
-    void decode() {
-        pixels();
-        // Pixels that are kept for good are all that is needed of the file.
-        if (!isLarge_) file_ = {};
-    }
+    void decode() { pixels(); }
 
     stage::Size size() const override { return size_; }
 
@@ -226,23 +232,19 @@ public:
     }
 
 private:
-    std::size_t decodedBytes() const {
-        return 4 * static_cast<std::size_t>(size_.width) * static_cast<std::size_t>(size_.height);
-    }
-
-    /// Large pixels that have been given up are decoded again.
+    /// Pixels that have been given up are decoded again.
     const Surface& pixels() const {
         if (!pixels_) {
-            if (isLarge_) largePixels().makeRoom(decodedBytes());
+            keptPixels().makeRoom(4 * static_cast<std::size_t>(size_.width) *
+                                  static_cast<std::size_t>(size_.height));
             pixels_ = decodePngRows(file_);
         }
-        if (isLarge_) largePixels().use(pixels_);
+        keptPixels().use(pixels_);
         return pixels_;
     }
 
     stage::Size size_;
     std::string file_;
-    bool isLarge_;
     mutable Surface pixels_;
 };
 
@@ -291,9 +293,10 @@ stage::Size checkPng(std::string_view file) {
 Surface decodePngRows(std::string_view bytes) {
     sizeOfPng(bytes);
     Reading reading;
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &reading, nullptr, onWarning);
-    if (!png) throw ContentError("the picture can't be decoded");
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &reading, onError, onWarning);
+    if (!png) throw std::bad_alloc();
     png_infop info = png_create_info_struct(png);
+    reading.isOutOfMemory = !info;
     if (info && setjmp(png_jmpbuf(png)) == 0) {
         // Text, profiles and the like are never shown, so they are passed over unread.
         static constexpr png_byte ignored[] = "iCCP\0iTXt\0tEXt\0zTXt\0sPLT\0eXIf";
@@ -306,6 +309,7 @@ Surface decodePngRows(std::string_view bytes) {
     }
     png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
     Surface image(reading.image);
+    if (reading.isOutOfMemory) throw std::bad_alloc();
     if (reading.runsOn) throw pastRows();
     if (!image || !reading.hasAllRows || reading.isDamaged || !reading.isDone) throw broken();
     if (reading.lastPass > 0) {

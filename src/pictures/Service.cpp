@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <map>
+#include <new>
 #include <optional>
 #include <string>
 
@@ -36,6 +37,13 @@ bool greet(std::string lacking) {
     const Reply greeting{.bytes = lacking.size()};
     return sendAll(playerSocket, &greeting, sizeof greeting) &&
            sendAll(playerSocket, lacking.data(), lacking.size());
+}
+
+/// Says that the decoder ran out of memory for the order `number`, which ends it: a fresh one has room.
+int starve(std::uint64_t number) {
+    const Reply reply{.number = number, .isRefused = outOfMemory};
+    sendAll(playerSocket, &reply, sizeof reply);
+    return 1;
 }
 
 /// Leaves the pixels at the start of `pixels`, the shared memory.
@@ -106,6 +114,8 @@ int serve() {
                 } catch (const stage::ContentError& error) {
                     documents.erase(header.document);
                     if (!refuse(header.number, error.what())) return 1;
+                } catch (const std::bad_alloc&) {
+                    return starve(header.number);
                 }
                 break;
             }
@@ -120,6 +130,8 @@ int serve() {
                     if (!answer(header.number)) return 1;
                 } catch (const stage::ContentError& error) {
                     if (!refuse(header.number, error.what())) return 1;
+                } catch (const std::bad_alloc&) {
+                    return starve(header.number);
                 }
                 break;
             }

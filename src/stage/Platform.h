@@ -8,6 +8,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "stage/Definition.h"
@@ -40,7 +41,9 @@ public:
     /// Its path from the content root, by which error lines name it.
     virtual const std::string& name() const = 0;
     virtual std::uintmax_t size() const = 0;
-    /// Changes whenever the file is written.
+    /// Which file it is, whatever name it was opened by: the same for each of its hard links.
+    virtual std::pair<std::uint64_t, std::uint64_t> identity() const = 0;
+    /// Changes whenever the file is written, and can't be set back by whoever writes it.
     virtual std::int64_t version() const = 0;
     /// All of it. Throws `ContentError` if it has more than `mostBytes` or can't be read.
     virtual std::string read(std::size_t mostBytes) const = 0;

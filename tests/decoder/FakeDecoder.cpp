@@ -39,6 +39,9 @@ bool answerRead(std::uint64_t number, const std::string& mode) {
         return reply({.number = number, .isRefused = 1, .bytes = forged.size()}, forged);
     }
     if (mode == "garbled") return reply({.number = number, .isRefused = 7});
+    if (mode == "starved") return reply({.number = number, .isRefused = outOfMemory}) && false;
+    if (mode == "starvedWithReason")
+        return reply({.number = number, .isRefused = outOfMemory, .bytes = 2}, "no");
     if (mode == "outOfTurn") return reply({.number = number + 7, .width = 10, .height = 10});
     if (mode == "late") std::this_thread::sleep_for(3s);
     if (mode == "sleepy") std::this_thread::sleep_for(700ms);
@@ -57,6 +60,10 @@ bool answerDraw(std::uint64_t number, const std::string& mode, const Drawing& dr
     if (mode == "drawLate") std::this_thread::sleep_for(3s);
     // Slow to draw small, and too slow to draw any larger.
     if (mode == "tiring") std::this_thread::sleep_for(drawing.width > 20 ? 3000ms : 400ms);
+    // Writes to every page of the last quarter of the memory, which no small drawing needs.
+    if (mode == "hoards") {
+        for (std::size_t at = memoryBytes / 4 * 3; at < memoryBytes; at += 4096) pixels[at] = 1;
+    }
     if (mode == "drawExit") return false;
     if (mode == "drawStrangeReason") {
         const std::string strange =
@@ -64,6 +71,7 @@ bool answerDraw(std::uint64_t number, const std::string& mode, const Drawing& dr
             "2J \u202egnp.live \xff";
         return reply({.number = number, .isRefused = 1, .bytes = strange.size()}, strange);
     }
+    if (mode == "drawStarved") return reply({.number = number, .isRefused = outOfMemory}) && false;
     const std::size_t count = static_cast<std::size_t>(drawing.width) * drawing.height;
     std::fill_n(reinterpret_cast<std::uint32_t*>(pixels), std::min(count, memoryBytes / 4), 0xFFFF0000);
     return reply({.number = number});

@@ -2,16 +2,21 @@
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <linux/sched.h>
+#include <sched.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <thread>
 
@@ -75,6 +80,8 @@ TEST_F(HostileDecoder, EachWrongReplyCostsAtMostOneLineAndTheNextPictureDraws) {
         {"endlessReason", "makes no sense"},
         {"forgedLine", "makes no sense"},
         {"garbled", "makes no sense"},
+        {"starved", "needs more memory than the picture decoder has"},
+        {"starvedWithReason", "makes no sense"},
         {"outOfTurn", "answers out of turn"},
         {"late", "takes too long to read"},
         {"exit", "brings down its decoder"},
@@ -85,6 +92,7 @@ TEST_F(HostileDecoder, EachWrongReplyCostsAtMostOneLineAndTheNextPictureDraws) {
         {"drawLate", "", "takes too long to draw"},
         {"drawExit", "", "brings down its decoder"},
         {"drawStrangeReason", "", ": ?2J ?gnp.live ?"},
+        {"drawStarved", "", "needs more memory than the picture decoder has"},
     };
     int files = 0;
     for (const auto& [mode, refusal, drawingFault] : cases) {
@@ -131,6 +139,28 @@ TEST_F(HostileDecoder, APictureThatBecomesTooSlowToDrawKeepsItsLastDrawing) {
     EXPECT_THAT(lines(), testing::IsEmpty());
 }
 
+/// The bytes that the memory shared with the decoder takes, whatever the pages it holds.
+std::size_t sharedMemoryBytes() {
+    for (const auto& descriptor : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code gone;
+        if (!std::filesystem::read_symlink(descriptor, gone).string().starts_with("/memfd:pictures"))
+            continue;
+        struct stat status {};
+        if (stat(descriptor.path().c_str(), &status) == 0)
+            return static_cast<std::size_t>(status.st_blocks) * 512;
+    }
+    return 0;
+}
+
+TEST_F(HostileDecoder, KeepsNoneOfTheSharedMemoryThatADrawingDoesNotNeed) {
+    const auto picture = open("hoards.svg", "hoards");
+    EXPECT_THAT(pixelsOf(drawnAtItsSize(*picture)), testing::Each(red));
+    // What is left is the little that the decoder makes ready as it starts, and the drawing.
+    EXPECT_THAT(sharedMemoryBytes(),
+                testing::AllOf(testing::Gt(0U), testing::Le(decoding::readyBytes)));
+    EXPECT_THAT(lines(), testing::IsEmpty());
+}
+
 TEST_F(HostileDecoder, AMovieOfSlowPicturesIsRefusedOnceItsTimeIsUp) {
     std::vector<std::string> files;
     for (int file = 0; file < 20; ++file) {
@@ -156,6 +186,72 @@ TEST_F(HostileDecoder, AMovieOfManyLargeFilesIsRefused) {
                     "root.children[8].picture: the movie's picture files have more than 128 MiB")));
     writeMovie("fewer.json", {files.begin(), files.end() - 1});
     EXPECT_NO_THROW(tree.movie("fewer.json"));
+
+    // One file under many names is kept once, and counts once.
+    std::vector<std::string> links{files.front()};
+    for (int link = 1; link < 9; ++link) {
+        links.push_back("link" + std::to_string(link) + ".svg");
+        std::filesystem::create_hard_link(content.root() / files.front(), content.root() / links.back());
+    }
+    writeMovie("links.json", links);
+    EXPECT_NO_THROW(tree.movie("links.json"));
+}
+
+/// The exit status of a process forked to run `body`, which gives it.
+int statusOfForked(const std::function<int()>& body) {
+    const pid_t child = fork();
+    if (child == 0) {
+        try {
+            _exit(body());
+        } catch (...) {
+            _exit(-1);
+        }
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+/// A player that leaves its children to be reaped by the system loses a decoder that is killed at once, and
+/// its number is free for the next process. The player may find the decoder gone only later, by then that of
+/// another process, which must not be what it stops. Run as the first process of a namespace of its own,
+/// where the next process can be given that number.
+TEST(Decoder, IsStoppedByItsProcessNotItsNumber) {
+    TempContent content;
+    constexpr int unsupported = 77;
+    const int status = statusOfForked([&] {
+        if (unshare(CLONE_NEWUSER | CLONE_NEWPID) != 0) return unsupported;
+        return statusOfForked([&] {
+            signal(SIGCHLD, SIG_IGN);
+            std::ostringstream diagnostics;
+            desktop::Pictures pictures(pictureDecoder(), diagnostics);
+            movie::ContentTree tree(content.root(), pictures);
+            stage::PictureSource::Duration timeLeft = 10s;
+            const auto ring = pictures.open(*tree.open("ring.svg"), {}, timeLeft);
+            // The decoder was the first process started in the namespace after this one.
+            const pid_t decoder = 2;
+            if (kill(decoder, SIGKILL) != 0) return 2;
+            while (kill(decoder, 0) == 0) std::this_thread::sleep_for(1ms);
+
+            pid_t number = decoder;
+            clone_args args{.exit_signal = SIGCHLD,
+                            .set_tid = reinterpret_cast<std::uint64_t>(&number),
+                            .set_tid_size = 1};
+            const auto other = static_cast<pid_t>(syscall(SYS_clone3, &args, sizeof args));
+            if (other == 0) {
+                pause();
+                _exit(0);
+            }
+            if (other != decoder) return unsupported;
+            // The drawing finds the decoder gone, and draws in a new one.
+            const bool isDrawn = ring->isDrawnAt({0.9, 0.5});
+            const bool isOtherAlive = kill(other, 0) == 0;
+            kill(other, SIGKILL);
+            return isDrawn && isOtherAlive ? 0 : 1;
+        });
+    });
+    if (status == unsupported) GTEST_SKIP() << "no namespaces of one's own here";
+    EXPECT_EQ(status, 0);
 }
 
 /// Whether `process`, a child of this one, has ended within `time`. It is ended if not.

@@ -121,7 +121,8 @@ TEST_F(Pictures, LargePngsThatGiveUpTheirPixelsDecodeThemAgain) {
         bytes << std::ifstream(content.root() / "backdrop.png", std::ios::binary).rdbuf();
         return bytes.str();
     };
-    const std::vector<std::uint32_t> colors{0xFF0000, 0x00FF00, 0x0000FF, 0x808080, 0x123456, 0xFFFF00};
+    const std::vector<std::uint32_t> colors{0xFF0000, 0x00FF00, 0x0000FF, 0x808080, 0x123456,
+                                            0xFFFF00, 0x00FFFF, 0xFF00FF, 0x654321, 0xC0C0C0};
     desktop::Decoder decoder(pictureDecoder(), std::cerr);
     const std::vector<pid_t> started = decoders();
     std::vector<std::shared_ptr<const desktop::PictureFile>> pictures;
@@ -142,6 +143,53 @@ TEST_F(Pictures, LargePngsThatGiveUpTheirPixelsDecodeThemAgain) {
     }
     // A decoder that goes down is started again, and reads what it had: the same one drew them all.
     EXPECT_EQ(decoders(), started);
+}
+
+/// The memory of `process` that is resident and its own: neither its program nor the memory it shares.
+std::size_t ownMemoryOf(pid_t process) {
+    std::ifstream status("/proc/" + std::to_string(process) + "/status");
+    for (std::string field; status >> field;) {
+        std::size_t kilobytes = 0;
+        if (field == "RssAnon:" && status >> kilobytes) return kilobytes << 10;
+    }
+    return 0;
+}
+
+TEST(PicturesOfASession, MenuAfterMenuOfLargePngsKeepTheDecoderWithinWhatOneMovieMayKeep) {
+    TempContent content;
+    desktop::Pictures pictures(pictureDecoder(), std::cerr);
+    movie::ContentTree tree(content.root(), pictures);
+    const auto open = [&](const std::string& name, Size shown) {
+        stage::PictureSource::Duration timeLeft = std::chrono::seconds(10);
+        return pictures.open(*tree.open(name), shown, timeLeft);
+    };
+    open("ring.svg", {});
+    ASSERT_EQ(decoders().size(), 1U);
+    const pid_t decoder = decoders().front();
+    const std::size_t started = ownMemoryOf(decoder);
+    ASSERT_GT(started, 0U);
+
+    // Each menu shows seventy pictures of a few KiB, with 1 MiB of pixels each, and then goes.
+    desktop::Bitmap bitmap(512, 512);
+    std::fill_n(static_cast<std::uint32_t*>(bitmap.canvas().pixels), 512 * 512, 0xFF3366CC);
+    bitmap.savePng(content.root() / "tile.png");
+    std::ostringstream tile;
+    tile << std::ifstream(content.root() / "tile.png", std::ios::binary).rdbuf();
+    for (int menu = 0; menu < 10; ++menu) {
+        SCOPED_TRACE(menu);
+        std::vector<std::shared_ptr<const stage::Picture>> shown;
+        for (int card = 0; card < 70; ++card) {
+            const std::string name = std::to_string(menu) + "-" + std::to_string(card) + ".png";
+            std::ofstream(content.root() / name, std::ios::binary) << tile.str();
+            shown.push_back(open(name, {128, 128}));
+        }
+        for (const auto& picture : shown)
+            EXPECT_EQ(desktop::rowOf<std::uint32_t>(drawnAt(*picture, {128, 128}), 64)[64], 0xFF3366CC);
+        // What a movie keeps is its files, which are small here, and the decoder's pixels of those last
+        // drawn, up to 64 MiB.
+        EXPECT_LT(ownMemoryOf(decoder), started + 96 * desktop::megabyte);
+    }
+    EXPECT_THAT(decoders(), testing::ElementsAre(decoder));
 }
 
 /// Holds the process still for 2.5 s, as a loaded machine might.
@@ -209,11 +257,21 @@ TEST_F(Pictures, AreReadAgainOnceWritten) {
     write("00");
     EXPECT_TRUE(open("page.svg")->isDrawnAt({0.25, 0.5}));
 
-    // Of the same size, and as if written a second later even on a coarse clock.
+    // Of the same size, and with its time set back, past a tick of the system's clock.
     const auto written = std::filesystem::last_write_time(page);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
     write("20");
-    std::filesystem::last_write_time(page, written + std::chrono::seconds(1));
+    std::filesystem::last_write_time(page, written);
     EXPECT_FALSE(open("page.svg")->isDrawnAt({0.25, 0.5}));
+}
+
+TEST_F(Pictures, AreOneForEachFileWhateverItsNames) {
+    std::filesystem::create_directory(content.root() / "other");
+    std::filesystem::create_hard_link(content.root() / "ring.svg", content.root() / "other/link.svg");
+    std::filesystem::copy_file(content.root() / "ring.svg", content.root() / "copy.svg");
+    const auto ring = open("ring.svg");
+    EXPECT_EQ(open("other/link.svg"), ring);
+    EXPECT_NE(open("copy.svg"), ring);
 }
 
 TEST_F(Pictures, MayUseWhatDrawingProgramsWrite) {

@@ -57,6 +57,7 @@ public:
 
     const std::string& name() const override { return name_; }
     std::uintmax_t size() const override { return 0; }
+    std::pair<std::uint64_t, std::uint64_t> identity() const override { return {}; }
     std::int64_t version() const override { return 0; }
     std::string read(std::size_t /*mostBytes*/) const override { return {}; }
 
