@@ -26,6 +26,19 @@
 namespace bench {
 namespace {
 
+/// The pixels of `image`, which have been written to since they were last read, as a PNG file.
+std::string pngFileOf(const decoding::Surface& image) {
+    cairo_surface_mark_dirty(image.get());
+    std::string file;
+    const auto write = [](void* into, const unsigned char* data, unsigned length) {
+        static_cast<std::string*>(into)->append(reinterpret_cast<const char*>(data), length);
+        return CAIRO_STATUS_SUCCESS;
+    };
+    if (cairo_surface_write_to_png_stream(image.get(), write, &file) != CAIRO_STATUS_SUCCESS)
+        throw std::runtime_error("a picture can't be written");
+    return file;
+}
+
 /// A full-screen backdrop as a painting program saves it: a sky, hills and flowers, with a little grain.
 std::string backdrop() {
     const decoding::Surface image = decoding::makeSurface(screenWidth, screenHeight, CAIRO_FORMAT_RGB24);
@@ -65,15 +78,7 @@ std::string backdrop() {
             }
         }
     }
-    cairo_surface_mark_dirty(image.get());
-    std::string file;
-    const auto write = [](void* into, const unsigned char* data, unsigned length) {
-        static_cast<std::string*>(into)->append(reinterpret_cast<const char*>(data), length);
-        return CAIRO_STATUS_SUCCESS;
-    };
-    if (cairo_surface_write_to_png_stream(image.get(), write, &file) != CAIRO_STATUS_SUCCESS)
-        throw std::runtime_error("the backdrop can't be written");
-    return file;
+    return pngFileOf(image);
 }
 
 /// What the decoder's own work is measured against: libpng alone, into blue, green, red and alpha.
@@ -113,15 +118,7 @@ pid_t lastDecoder() {
 std::string pngOf(int width, int height, const std::function<void(const desktop::Surface&)>& paint) {
     const desktop::Surface image = desktop::makeSurface(width, height);
     paint(image);
-    cairo_surface_mark_dirty(image.get());
-    std::string file;
-    const auto write = [](void* into, const unsigned char* data, unsigned length) {
-        static_cast<std::string*>(into)->append(reinterpret_cast<const char*>(data), length);
-        return CAIRO_STATUS_SUCCESS;
-    };
-    if (cairo_surface_write_to_png_stream(image.get(), write, &file) != CAIRO_STATUS_SUCCESS)
-        throw std::runtime_error("a picture can't be written");
-    return file;
+    return pngFileOf(image);
 }
 
 /// Ten menus, one after another, each of seventy cards of 1024 by 1024 pixels in a few KiB, each drawn.
