@@ -87,7 +87,7 @@ void measureDecoding() {
     std::ostringstream diagnostics;
     desktop::Decoder decoder(tests::pictureDecoder(), diagnostics);
     const auto read = [&] {
-        desktop::decoding::Clock::duration timeLeft = std::chrono::seconds(10);
+        const auto timeLeft = std::make_shared<stage::PictureSource::Duration>(std::chrono::seconds(10));
         decoder.read("backdrop.png", file, {}, timeLeft);
     };
     read();

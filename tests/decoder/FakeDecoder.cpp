@@ -47,17 +47,19 @@ bool answerRead(std::uint64_t number, const std::string& mode) {
     return reply({.number = number, .width = 10, .height = 10});
 }
 
-/// What to do with a drawing of a picture of `mode`. False to go silent.
+/// What to do with a drawing of a picture of `mode`. False to go silent. The faults of drawing come only
+/// at a size larger than its own, so that its trial as it is read passes.
 bool answerDraw(std::uint64_t number, const std::string& mode, const Drawing& drawing,
                 unsigned char* pixels) {
+    const bool isLarger = drawing.width > 10;
     if (mode == "shrinks") ftruncate(pixelMemory, 0);
     if (mode == "grows") ftruncate(pixelMemory, memoryBytes * 2);
-    if (mode == "drawNan")
+    if (mode == "drawNan" && isLarger)
         return reply({.number = number, .width = std::numeric_limits<double>::quiet_NaN()});
-    if (mode == "drawLate") std::this_thread::sleep_for(3s);
+    if (mode == "drawLate" && isLarger) std::this_thread::sleep_for(3s);
     // Slow to draw small, and too slow to draw any larger.
     if (mode == "tiring") std::this_thread::sleep_for(drawing.width > 20 ? 3000ms : 400ms);
-    if (mode == "drawExit") return false;
+    if (mode == "drawExit" && isLarger) return false;
     const std::size_t count = static_cast<std::size_t>(drawing.width) * drawing.height;
     std::fill_n(reinterpret_cast<std::uint32_t*>(pixels), std::min(count, memoryBytes / 4), 0xFFFF0000);
     return reply({.number = number});

@@ -35,7 +35,7 @@ class HostileDecoder : public testing::Test {
 protected:
     std::shared_ptr<const stage::Picture> open(const std::string& name, const std::string& bytes) {
         std::ofstream(content.root() / name, std::ios::binary) << bytes;
-        stage::PictureSource::Duration timeLeft = 10s;
+        const auto timeLeft = std::make_shared<stage::PictureSource::Duration>(10s);
         return pictures.open(*tree.open(name), {}, timeLeft);
     }
 
@@ -78,7 +78,7 @@ TEST_F(HostileDecoder, EachWrongReplyCostsAtMostOneLineAndTheNextPictureDraws) {
         {"outOfTurn", "answers out of turn"},
         {"late", "takes too long to read"},
         {"exit", "brings down its decoder"},
-        {"twice", "", "answers out of turn"},
+        {"twice", "answers out of turn"},
         {"shrinks"},
         {"grows"},
         {"drawNan", "", "makes no sense"},
@@ -94,8 +94,9 @@ TEST_F(HostileDecoder, EachWrongReplyCostsAtMostOneLineAndTheNextPictureDraws) {
                         testing::ThrowsMessage<stage::ContentError>(testing::AllOf(
                             testing::HasSubstr(refusal), testing::Not(testing::HasSubstr("\n")))));
         } else {
+            // Drawn larger than on trial.
             const auto picture = open(name, mode);
-            const auto drawn = pixelsOf(drawnAtItsSize(*picture));
+            const auto drawn = pixelsOf(drawnAt(*picture, {20, 20}));
             if (drawingFault.empty()) {
                 EXPECT_THAT(drawn, testing::Each(red));
             } else {
