@@ -1,6 +1,7 @@
 // A picture decoder that speaks the protocol but answers as the first word of each file it is given says,
 // so that the player can be shown every hostile reply. A file that begins with "sound" is a 10x10 picture
-// that draws opaque red, as do the others where they draw at all.
+// that draws opaque red, as do the others where they draw at all. What the next decoder to start does is
+// told by a file that `nextStartOf` names.
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -8,12 +9,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <limits>
 #include <map>
 #include <string>
 #include <thread>
 
 #include "desktop/DecoderProtocol.h"
+#include "support/FakeDecoder.h"
 
 namespace {
 
@@ -60,9 +64,19 @@ bool answerDraw(std::uint64_t number, const std::string& mode, const Drawing& dr
     // Slow to draw small, and too slow to draw any larger.
     if (mode == "tiring") std::this_thread::sleep_for(drawing.width > 20 ? 3000ms : 400ms);
     if (mode == "drawExit" && isLarger) return false;
+    if (mode == "slowDraw") std::this_thread::sleep_for(700ms);
     const std::size_t count = static_cast<std::size_t>(drawing.width) * drawing.height;
     std::fill_n(reinterpret_cast<std::uint32_t*>(pixels), std::min(count, memoryBytes / 4), 0xFFFF0000);
     return reply({.number = number});
+}
+
+/// Read once: "silent" never to say that it is ready, "dies" to go at the first order.
+std::string nextStart() {
+    const std::filesystem::path told = tests::nextStartOf(getppid());
+    std::string said;
+    std::ifstream(told) >> said;
+    std::filesystem::remove(told);
+    return said;
 }
 
 }  // namespace
@@ -71,13 +85,15 @@ int main() {
     void* mapped = mmap(nullptr, memoryBytes, PROT_READ | PROT_WRITE, MAP_SHARED, pixelMemory, 0);
     if (mapped == MAP_FAILED) return 1;
     auto* pixels = static_cast<unsigned char*>(mapped);
+    const std::string start = nextStart();
+    if (start == "silent") pause();
     if (!reply({})) return 1;
 
     std::map<std::uint32_t, std::string> modes;
     Header header;
     while (receiveAll(playerSocket, &header, sizeof header)) {
         std::string payload(header.bytes, '\0');
-        if (!receiveAll(playerSocket, payload.data(), payload.size())) return 1;
+        if (!receiveAll(playerSocket, payload.data(), payload.size()) || start == "dies") return 1;
         if (header.order == Order::Read) {
             const std::string file = payload.substr(sizeof(Trial));
             const std::string mode = file.substr(0, std::min(file.find_first_of(" \n"), file.size()));

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <fstream>
 #include <sstream>
@@ -17,10 +18,13 @@
 
 #include "Drawing.h"
 #include "desktop/Launch.h"
+#include "desktop/Painter.h"
 #include "desktop/Pictures.h"
 #include "movie/ContentTree.h"
 #include "support/Course.h"
+#include "support/FakeDecoder.h"
 #include "support/Fixture.h"
+#include "support/RealTime.h"
 
 namespace tests {
 namespace {
@@ -142,6 +146,104 @@ TEST_F(HostileDecoder, AMovieOfSlowPicturesIsRefusedOnceItsTimeIsUp) {
                 testing::ThrowsMessage<stage::ContentError>(
                     testing::AllOf(testing::HasSubstr("the movie's pictures take more than 10 s to read"),
                                    testing::Not(testing::HasSubstr("children[19]")))));
+}
+
+TEST_F(HostileDecoder, APageOfPicturesSlowToDrawWaitsNoLongerThanItsTimeHoweverOftenItIsOpened) {
+    std::vector<std::string> files;
+    for (int file = 0; file < 20; ++file) {
+        files.push_back(std::to_string(file) + ".svg");
+        content.write(files.back(), "slowDraw " + files.back());
+    }
+    writeMovie("slow.json", files);
+    const auto began = Clock::now();
+    for (int tap = 0; tap < 3; ++tap) {
+        EXPECT_THAT([&] { tree.movie("slow.json"); },
+                    testing::ThrowsMessage<stage::ContentError>(
+                        testing::HasSubstr("the movie's pictures take more than 10 s to read")));
+    }
+    EXPECT_LT(Clock::now() - began, 11s);
+    // Another movie has time of its own, and finds the pictures that were read.
+    writeMovie("fewer.json", {files.begin(), files.begin() + 3});
+    EXPECT_NO_THROW(tree.movie("fewer.json"));
+}
+
+/// Tells the decoder that `pictures` starts next how to start, and ends the one that runs.
+void restart(const std::string& how) {
+    std::ofstream(nextStartOf(getpid())) << how;
+    ASSERT_EQ(decoders().size(), 1U);
+    const pid_t decoder = decoders().front();
+    kill(decoder, SIGKILL);
+    // It is gone once the player could notice: its socket is closed.
+    const auto isGone = [&] {
+        std::ifstream status("/proc/" + std::to_string(decoder) + "/stat");
+        std::string pid, name, state;
+        return !(status >> pid >> name >> state) || state == "Z";
+    };
+    while (!isGone()) std::this_thread::sleep_for(1ms);
+}
+
+TEST_F(HostileDecoder, ADecoderThatIsStartedAgainAndNeverSaysItIsReadyCostsAMovieNoMoreThanItsTime) {
+    const auto first = open("first.svg", "sound 1");
+    restart("silent");
+    writeMovie("menu.json", {"first.svg", "new.svg"});
+    content.write("new.svg", "sound 2");
+    const auto began = Clock::now();
+    EXPECT_THAT([&] { tree.movie("menu.json"); },
+                testing::ThrowsMessage<stage::ContentError>(
+                    testing::HasSubstr("the movie's pictures take more than 10 s to read")));
+    EXPECT_LT(Clock::now() - began, 11s);
+    // The movie's time was spent, but no picture is blamed.
+    EXPECT_THAT(lines(),
+                testing::ElementsAre("The picture decoder is slow to start; Lumerind waits for it."));
+}
+
+TEST_F(HostileDecoder, TwoQuickDeathsOfTheDecoderLeaveEveryPictureDrawn) {
+    const auto picture = open("cross.svg", "sound");
+    // One dies while it has nothing to do, and the next as it is given its first order.
+    restart("dies");
+    EXPECT_THAT(pixelsOf(drawnAt(*picture, {20, 20})), testing::Each(red));
+    restart("");
+    EXPECT_THAT(pixelsOf(drawnAt(*picture, {30, 30})), testing::Each(red));
+    EXPECT_THAT(lines(), testing::IsEmpty());
+}
+
+/// Draws `picture` for a screen as the painter does, onto a surface of `size`.
+desktop::Artwork::Drawn drawnForAScreen(const stage::Picture& picture, stage::Size size, bool isStill,
+                                        std::vector<std::uint32_t>& pixels) {
+    const desktop::Surface drawn =
+        desktop::makeSurface(static_cast<int>(size.width), static_cast<int>(size.height));
+    const desktop::Context context = desktop::contextOn(drawn);
+    cairo_scale(context.get(), size.width, size.height);
+    cairo_translate(context.get(), 0.5, 0.5);
+    const auto result = dynamic_cast<const desktop::PictureFile&>(picture).drawBy(
+        context.get(), Clock::now() + desktop::Painter::aboutAFrame, isStill);
+    cairo_surface_flush(drawn.get());
+    pixels = pixelsOf(drawn);
+    return result;
+}
+
+TEST_F(HostileDecoder, APictureSlowToDrawLeavesTheScreensOfAnAnimationOnTime) {
+    // It is read and drawn once, at its own size, on trial.
+    const auto picture = open("breathing.svg", "slowDraw");
+    std::vector<std::uint32_t> pixels;
+    using Drawn = desktop::Artwork::Drawn;
+    const auto began = Clock::now();
+    // A breathing scale: each screen wants it at a size that has not been drawn.
+    for (int frame = 0; frame < 60; ++frame) {
+        const double side = 130 + 20 * std::sin(frame / 5.0);
+        const auto frameBegan = Clock::now();
+        EXPECT_EQ(drawnForAScreen(*picture, {side, side}, false, pixels), Drawn::StandIn);
+        EXPECT_LT(Clock::now() - frameBegan, 200ms);
+        EXPECT_THAT(pixels, testing::Each(red));
+    }
+    EXPECT_LT(Clock::now() - began, 3s);
+    // Once it rests, it is drawn there, and shown whole on a later screen.
+    EXPECT_EQ(drawnForAScreen(*picture, {150, 150}, false, pixels), Drawn::StandIn);
+    waitUntil("the drawing is ready", [&] {
+        return drawnForAScreen(*picture, {150, 150}, true, pixels) == Drawn::Whole;
+    });
+    EXPECT_THAT(pixels, testing::Each(red));
+    EXPECT_THAT(lines(), testing::IsEmpty());
 }
 
 TEST_F(HostileDecoder, AMovieOfManyLargeFilesIsRefused) {
