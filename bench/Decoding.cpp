@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "Measuring.h"
-#include "desktop/Cairo.h"
+#include "decoding/Cairo.h"
 #include "desktop/Decoder.h"
 #include "desktop/PictureFile.h"
 
@@ -18,9 +18,9 @@ namespace {
 
 /// A full-screen backdrop as a painting program saves it: a sky, hills and flowers, with a little grain.
 std::string backdrop() {
-    const desktop::Surface image = desktop::makeSurface(screenWidth, screenHeight, CAIRO_FORMAT_RGB24);
+    const decoding::Surface image = decoding::makeSurface(screenWidth, screenHeight, CAIRO_FORMAT_RGB24);
     {
-        const desktop::Context context = desktop::contextOn(image);
+        const decoding::Context context = decoding::contextOn(image);
         cairo_t* cairo = context.get();
         cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, screenHeight);
         cairo_pattern_add_color_stop_rgb(sky, 0, 0.35, 0.6, 0.95);
@@ -47,7 +47,7 @@ std::string backdrop() {
     std::uniform_int_distribution<int> grain(-2, 2);
     std::mt19937 random(2);
     for (int y = 0; y < screenHeight; ++y) {
-        for (std::uint32_t& pixel : desktop::rowOf<std::uint32_t>(image, y)) {
+        for (std::uint32_t& pixel : decoding::rowOf<std::uint32_t>(image, y)) {
             for (int shift = 0; shift < 24; shift += 8) {
                 const int channel =
                     std::clamp(static_cast<int>(pixel >> shift & 0xFF) + grain(random), 0, 255);

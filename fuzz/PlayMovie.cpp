@@ -40,7 +40,7 @@ public:
         }
     }
 
-    std::optional<std::string> nameOf(const std::string& path) const override { return tree_.nameOf(path); }
+    std::string nameOf(const std::string& path) const override { return tree_.nameOf(path); }
     std::unique_ptr<const stage::File> open(const std::string& path) const override {
         return tree_.open(path);
     }

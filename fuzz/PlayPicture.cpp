@@ -7,7 +7,7 @@
 #include <iostream>
 #include <sstream>
 
-#include "desktop/Cairo.h"
+#include "decoding/Cairo.h"
 #include "desktop/Decoder.h"
 #include "desktop/PictureFile.h"
 #include "pictures/Documents.h"
@@ -17,8 +17,8 @@ namespace {
 
 /// Draws `picture` at most `side` pixels across, turned by `degrees`, onto a surface of that side.
 void draw(const desktop::PictureFile& picture, double side, double degrees) {
-    const desktop::Surface surface = desktop::makeSurface(256, 256);
-    const desktop::Context context = desktop::contextOn(surface);
+    const decoding::Surface surface = decoding::makeSurface(256, 256);
+    const decoding::Context context = decoding::contextOn(surface);
     cairo_translate(context.get(), 128, 128);
     cairo_rotate(context.get(), degrees * M_PI / 180);
     const stage::Size size = picture.size();
@@ -33,7 +33,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static desktop::Decoder decoder(LUMERIND_DECODER, diagnostics);
     const std::string bytes(reinterpret_cast<const char*>(data), size);
 
-    // What is checked before any decoding library sees the bytes, run here too, where the fuzzer sees it.
+    // The decoder's own checks before a decoding library sees the bytes, run here too, where the fuzzer sees
+    // them: an SVG's, and that of a PNG that an SVG embeds, which is tried on each PNG file since the fuzzer
+    // reaches one far more easily than one written in base64.
     try {
         if (bytes.starts_with("\x89PNG")) {
             pictures::checkPng(bytes);

@@ -16,14 +16,14 @@ install_packages() {
     done
     ((${#missing[@]})) || return 0
 
-    echo "Installing the missing packages: ${missing[*]}"
     if ((EUID != 0)); then
         if ! command -v sudo >/dev/null; then
-            echo "There is no sudo here. As root, run: apt-get update && apt-get install ${missing[*]}" >&2
+            echo "As root, run: apt-get update && apt-get install --no-install-recommends ${missing[*]}" >&2
             return 1
         fi
         as_root=(sudo)
     fi
+    echo "Installing the missing packages: ${missing[*]}"
     "${as_root[@]}" apt-get update
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
         apt-get install --yes --no-install-recommends "${missing[@]}"

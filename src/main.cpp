@@ -16,6 +16,7 @@
 #include "desktop/Window.h"
 #include "movie/ContentTree.h"
 #include "stage/Stage.h"
+#include "stage/Trace.h"
 
 int main() try {
     // Rasters get pages of their own, which go back to the system with them instead of leaving holes in the
@@ -47,7 +48,7 @@ int main() try {
     if (!stage.start(startMovie)) {
         // The error line before this one says what is wrong with it, or with a file that it shows.
         std::cerr << "Lumerind has nothing to play: it can't show its start movie, "
-                  << (root / startMovie).string() << '\n';
+                  << stage::printable((root / startMovie).string()) << '\n';
         return EXIT_FAILURE;
     }
 
@@ -57,6 +58,6 @@ int main() try {
     loop.run();
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
-    std::cerr << "Lumerind cannot run: " << error.what() << '\n';
+    std::cerr << "Lumerind cannot run: " << stage::printable(error.what()) << '\n';
     return EXIT_FAILURE;
 }

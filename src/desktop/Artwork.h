@@ -3,9 +3,27 @@
 #include <chrono>
 #include <cstddef>
 
-#include "desktop/Cairo.h"
+#include "decoding/Cairo.h"
 
 namespace desktop {
+
+// Pixels, and Cairo, as the picture decoder also has them.
+using decoding::addRectangle;
+using decoding::areaOf;
+using decoding::bytesOf;
+using decoding::Canvas;
+using decoding::Context;
+using decoding::contextOn;
+using decoding::decodePng;
+using decoding::drawStretched;
+using decoding::makeSurface;
+using decoding::Owned;
+using decoding::PixelRect;
+using decoding::rowOf;
+using decoding::setColor;
+using decoding::Surface;
+using decoding::surfaceOn;
+using decoding::transform;
 
 /// A picture or a typeset text: it never changes, and can be drawn at any size and angle.
 class Artwork {

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "desktop/Cairo.h"
+#include "decoding/Cairo.h"
 
 namespace desktop {
 

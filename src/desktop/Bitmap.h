@@ -4,9 +4,11 @@
 #include <filesystem>
 #include <vector>
 
-#include "desktop/Canvas.h"
+#include "decoding/Canvas.h"
 
 namespace desktop {
+
+using decoding::Canvas;
 
 /// Pixels to paint on when there is no window. They start black.
 class Bitmap {

@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include "decoding/Canvas.h"
+
 namespace desktop {
 
 /// Keeps what is costly to make: every value that someone still holds, and of the spare ones the most
@@ -57,6 +59,6 @@ private:
     std::uint64_t uses_ = 0;
 };
 
-inline constexpr std::size_t megabyte = 1 << 20;
+using decoding::megabyte;
 
 }  // namespace desktop

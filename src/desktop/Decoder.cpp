@@ -31,9 +31,7 @@ using namespace std::chrono_literals;
 using decoding::Clock;
 using stage::ContentError;
 
-/// Far longer than any sound picture takes to read or draw, and short enough that a hostile one only holds
-/// up the screen.
-constexpr Clock::duration mostTime = 2s;
+constexpr Clock::duration mostTime = decoding::mostOrderTime;
 /// A decoder that has not said that it is ready by then is taken for one that can't start. It is slow only
 /// on a machine that is very busy, or while the fonts are first looked at.
 constexpr Clock::duration mostStartTime = 30s;
@@ -52,12 +50,6 @@ std::string_view asBytes(const Value& value) {
 
 bool isOneLine(std::string_view text) {
     return std::ranges::none_of(text, [](unsigned char letter) { return letter < ' ' || letter == 0x7F; });
-}
-
-bool isPictureSize(double width, double height) {
-    return std::isfinite(width) && std::isfinite(height) && width > 0 && height > 0 &&
-           width <= decoding::mostSide && height <= decoding::mostSide &&
-           width * height <= decoding::mostPixels;
 }
 
 }  // namespace
@@ -229,7 +221,8 @@ private:
         const decoding::Reply reply =
             ask({.order = decoding::Order::Read, .document = document}, {asBytes(trial), bytes}, timeLeft,
                 isKept ? Then::Keep : Then::Forget);
-        if (!isPictureSize(reply.width, reply.height)) lose("the picture decoder gives a size out of range");
+        if (!decoding::isPictureSize(reply.width, reply.height))
+            lose("the picture decoder gives a size out of range");
         known_.insert(document);
         return {reply.width, reply.height};
     }
@@ -246,19 +239,15 @@ private:
     }
 
     static void checkDrawing(const decoding::Drawing& drawing) {
-        const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, drawing.width);
-        if (drawing.width <= 0 || drawing.height <= 0 || stride <= 0 ||
-            static_cast<double>(stride) * drawing.height > decoding::memoryBytes) {
-            throw Failed(Kind::Refused, "the picture is too large to draw");
-        }
+        if (!decoding::strideOf(drawing)) throw Failed(Kind::Refused, "the picture is too large to draw");
     }
 
     /// Hands the pixels of `drawing`, which the decoder has just left in the memory, to `use`.
     void deliver(const decoding::Drawing& drawing, const std::function<void(const Surface&)>& use) {
-        const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, drawing.width);
-        const std::size_t bytesDrawn = static_cast<std::size_t>(stride) * drawing.height;
+        const auto stride = decoding::strideOf(drawing);
+        const std::size_t bytesDrawn = static_cast<std::size_t>(*stride) * drawing.height;
         use(Surface(cairo_image_surface_create_for_data(pixels_, CAIRO_FORMAT_ARGB32, drawing.width,
-                                                        drawing.height, stride)));
+                                                        drawing.height, *stride)));
         if (bytesDrawn > keptMemoryBytes) {
             fallocate(memory_, FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE, keptMemoryBytes,
                       static_cast<off_t>(bytesDrawn - keptMemoryBytes));
@@ -545,7 +534,7 @@ public:
     }
 
     std::size_t bytes() const override {
-        return bytes_.size() + maskBytes() + (kept_ ? desktop::bytesOf(kept_->pixels) : 0);
+        return bytes_.size() + maskBytes() + (kept_ ? decoding::bytesOf(kept_->pixels) : 0);
     }
 
 protected:

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "desktop/DecoderProtocol.h"
+#include "decoding/Protocol.h"
 #include "stage/Platform.h"
 
 namespace desktop {

@@ -8,7 +8,7 @@
 #include <csignal>
 #include <string>
 
-#include "desktop/DecoderProtocol.h"
+#include "decoding/Protocol.h"
 
 namespace desktop {
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "decoding/Protocol.h"
 #include "desktop/Artwork.h"
-#include "desktop/DecoderProtocol.h"
 #include "stage/Platform.h"
 
 namespace desktop {

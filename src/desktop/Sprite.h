@@ -5,8 +5,8 @@
 #include <optional>
 #include <vector>
 
+#include "decoding/Cairo.h"
 #include "desktop/Artwork.h"
-#include "desktop/Cairo.h"
 
 namespace desktop {
 

@@ -1,9 +1,11 @@
 #pragma once
 
-#include "desktop/Canvas.h"
+#include "decoding/Canvas.h"
 #include "stage/Geometry.h"
 
 namespace desktop {
+
+using decoding::PixelRect;
 
 /// Where the stage lies on a screen: scaled to fit, centred, and on whole pixels. The rest is black bars.
 class Viewport {

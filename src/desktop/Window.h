@@ -3,12 +3,15 @@
 #include <memory>
 #include <vector>
 
-#include "desktop/Canvas.h"
+#include "decoding/Canvas.h"
 
 struct SDL_Surface;
 struct SDL_Window;
 
 namespace desktop {
+
+using decoding::Canvas;
+using decoding::PixelRect;
 
 /// The program's one window, painted by the processor alone. Its operations throw `std::runtime_error` if
 /// the display fails them.

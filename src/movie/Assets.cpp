@@ -9,9 +9,13 @@ const std::string& Assets::file(const Value& path) {
     if (files_.size() == limits::paths) {
         path.refuse("the movie has more than " + std::to_string(limits::paths) + " different paths");
     }
-    auto named = content_.nameOf((folder_ / written).string());
-    if (!named) path.refuse(inQuotes(written) + " leaves the content root");
-    return files_[written] = std::move(*named);
+    std::string named;
+    try {
+        named = content_.nameOf((folder_ / written).string());
+    } catch (const stage::ContentError& error) {
+        path.refuse(inQuotes(written) + ": " + error.what());
+    }
+    return files_[written] = std::move(named);
 }
 
 std::shared_ptr<const stage::Picture> Assets::picture(const Value& path, stage::Size shown) {

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <deque>
+#include <optional>
+#include <string>
 
 #include "movie/Assets.h"
 #include "movie/Reader.h"
@@ -20,10 +22,13 @@ namespace {
 namespace fs = std::filesystem;
 using stage::ContentError;
 
-/// Where `path` leads from `place`, which has no links in it. None if the links go round in a circle.
-/// Unlike `fs::weakly_canonical`, this also follows a link whose target is missing.
+/// As many as the system itself follows on one path.
+constexpr int mostLinks = 40;
+
+/// Where `path` leads from `place`, which has no links in it. None if the links go round in a circle, or
+/// there are more of them than `mostLinks`. Unlike `fs::weakly_canonical`, this also follows a link whose
+/// target is missing.
 std::optional<fs::path> follow(fs::path place, const fs::path& path) {
-    constexpr int mostLinks = 40;
     int links = 0;
     std::deque<fs::path> steps(path.begin(), path.end());
     while (!steps.empty()) {
@@ -127,31 +132,34 @@ std::shared_ptr<const stage::MovieDef> ContentTree::movie(const std::string& pat
     return movie;
 }
 
-std::optional<std::string> ContentTree::nameOf(const std::string& path) const {
-    if (!locate(path)) return std::nullopt;
+std::string ContentTree::nameOf(const std::string& path) const {
+    locate(path);
     return nameIn(path);
 }
 
 std::unique_ptr<const stage::File> ContentTree::open(const std::string& path) const {
-    const auto file = locate(path);
-    if (!file) throw ContentError("the path leaves the content root");
+    const fs::path file = locate(path);
     if (rootFolder_.number() < 0) return nullptr;
 
-    Descriptor opened = openBeneath(rootFolder_, file->lexically_relative(root_));
+    Descriptor opened = openBeneath(rootFolder_, file.lexically_relative(root_));
     if (opened.number() >= 0) return std::make_unique<OpenedFile>(nameIn(path), std::move(opened));
     if (errno == ENOENT || errno == ENOTDIR) return nullptr;
     // Also a link that has taken the place of a name since it was checked.
     throw ContentError("the file cannot be read");
 }
 
-std::optional<fs::path> ContentTree::locate(const std::string& path) const {
-    if (path.find('\0') != std::string::npos) return std::nullopt;
+fs::path ContentTree::locate(const std::string& path) const {
+    const auto leaves = [] { return ContentError("the path leaves the content root"); };
+    if (path.find('\0') != std::string::npos) throw leaves();
     const fs::path plain = fs::path(path).lexically_normal();
-    if (plain.is_absolute() || isWithin(plain, "..")) return std::nullopt;
+    if (plain.is_absolute() || isWithin(plain, "..")) throw leaves();
 
     auto file = follow(root_, plain);
-    if (!file || !isWithin(*file, root_)) return std::nullopt;
-    return file;
+    if (!file)
+        throw ContentError("the path's links go round in a circle, or number more than " +
+                           std::to_string(mostLinks));
+    if (!isWithin(*file, root_)) throw leaves();
+    return *file;
 }
 
 }  // namespace movie

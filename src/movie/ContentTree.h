@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <utility>
 
@@ -39,14 +38,15 @@ public:
     /// is tried.
     std::shared_ptr<const stage::MovieDef> movie(const std::string& path) override;
     /// A ".." in `path` cancels the name before it.
-    std::optional<std::string> nameOf(const std::string& path) const override;
+    std::string nameOf(const std::string& path) const override;
     /// The file is opened from the root's own descriptor, through no link, so that a name swapped for a link
     /// after it was checked can't lead outside.
     std::unique_ptr<const stage::File> open(const std::string& path) const override;
 
 private:
-    /// Where `path` leads, with no links in it. None if that is outside the root.
-    std::optional<std::filesystem::path> locate(const std::string& path) const;
+    /// Where `path` leads, with no links in it. Throws `ContentError` if that is outside the root, or can't
+    /// be found because the links go round in a circle.
+    std::filesystem::path locate(const std::string& path) const;
 
     std::filesystem::path root_;
     Descriptor rootFolder_;

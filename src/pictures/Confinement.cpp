@@ -26,7 +26,7 @@
 #include <string_view>
 #include <vector>
 
-#include "desktop/DecoderProtocol.h"
+#include "decoding/Protocol.h"
 
 // What the decoder may still do, and why:
 // - Read every file and folder that the user may read. Fonts, their configuration and caches, and the
@@ -42,10 +42,10 @@
 namespace pictures {
 namespace {
 
-using desktop::decoding::playerSocket;
+using decoding::playerSocket;
 
 /// Longer than the player waits for an order, so that only a decoder that nobody stops meets the limit.
-constexpr rlim_t orderSeconds = 3;
+constexpr rlim_t orderSeconds = std::chrono::ceil<std::chrono::seconds>(decoding::mostOrderTime).count() + 1;
 
 /// The player, whose death is told by a hang-up.
 pid_t player = 0;

@@ -4,7 +4,7 @@
 // still do.
 namespace pictures {
 
-/// Ties this process to the player at the other end of `desktop::decoding::playerSocket`, and takes away
+/// Ties this process to the player at the other end of `decoding::playerSocket`, and takes away
 /// all that decoding doesn't need: new programs and processes, the network, writing to files, and reaching
 /// other processes. Call it first of all, while this process has only its own threads. False if the player
 /// is gone already.

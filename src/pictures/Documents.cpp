@@ -1,14 +1,15 @@
 #include "pictures/Documents.h"
 
-#include "desktop/DecoderProtocol.h"
+#include "decoding/Protocol.h"
 
 namespace pictures {
 
-using desktop::Context;
-using desktop::contextOn;
-using desktop::makeSurface;
-using desktop::decoding::mostPixels;
-using desktop::decoding::mostSide;
+using decoding::Context;
+using decoding::contextOn;
+using decoding::isPictureSize;
+using decoding::makeSurface;
+using decoding::mostPixels;
+using decoding::mostSide;
 
 namespace {
 
@@ -26,7 +27,7 @@ void tryOut(const Document& document, stage::Size tried) {
 
 void checkPictureSize(stage::Size size) {
     if (!(size.width > 0 && size.height > 0)) throw stage::ContentError("the picture has no size");
-    if (size.width > mostSide || size.height > mostSide || size.width * size.height > mostPixels) {
+    if (!isPictureSize(size.width, size.height)) {
         throw stage::ContentError("the picture has more than " + std::to_string(static_cast<int>(mostSide)) +
                                   " pixels a side or " + std::to_string(static_cast<int>(mostPixels)) +
                                   " in all");

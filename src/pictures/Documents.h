@@ -6,13 +6,13 @@
 #include <string>
 #include <string_view>
 
-#include "desktop/Cairo.h"
+#include "decoding/Cairo.h"
 #include "stage/Platform.h"
 
 // The decoder's side of pictures: what it reads from the bytes of a file, in a process of its own.
 namespace pictures {
 
-using desktop::Surface;
+using decoding::Surface;
 
 /// A picture file that has been read and found sound.
 class Document {

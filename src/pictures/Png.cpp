@@ -7,13 +7,13 @@
 #include <csetjmp>
 #include <list>
 
-#include "desktop/Cache.h"
+#include "decoding/Canvas.h"
 #include "pictures/Documents.h"
 
 namespace pictures {
 
-using desktop::drawStretched;
-using desktop::megabyte;
+using decoding::drawStretched;
+using decoding::megabyte;
 namespace {
 
 static_assert(std::endian::native == std::endian::little, "Cairo's pixels are read as bytes B, G, R, A");

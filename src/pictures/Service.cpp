@@ -5,16 +5,16 @@
 #include <map>
 #include <string>
 
-#include "desktop/DecoderProtocol.h"
+#include "decoding/Protocol.h"
 #include "pictures/Confinement.h"
 #include "pictures/Documents.h"
 #include "pictures/Service.h"
 
 namespace pictures {
 
-using namespace desktop::decoding;
-using desktop::Context;
-using desktop::contextOn;
+using namespace decoding;
+using decoding::Context;
+using decoding::contextOn;
 
 namespace {
 
@@ -31,16 +31,13 @@ bool refuse(std::uint64_t number, std::string reason) {
 
 /// Leaves the pixels at the start of `pixels`, the shared memory.
 void draw(const Document& document, const Drawing& drawing, unsigned char* pixels) {
-    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, drawing.width);
-    if (drawing.width <= 0 || drawing.height <= 0 || stride <= 0 ||
-        static_cast<double>(stride) * drawing.height > memoryBytes) {
-        throw stage::ContentError("the drawing has a size out of range");
-    }
+    const auto stride = strideOf(drawing);
+    if (!stride) throw stage::ContentError("the drawing has a size out of range");
     if (!pixels) throw stage::ContentError("the drawing has no memory");
-    std::fill_n(pixels, static_cast<std::size_t>(stride) * drawing.height, 0);
+    std::fill_n(pixels, static_cast<std::size_t>(*stride) * drawing.height, 0);
     {
         const Surface surface(cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_ARGB32, drawing.width,
-                                                                  drawing.height, stride));
+                                                                  drawing.height, *stride));
         const Context context = contextOn(surface);
         const auto& m = drawing.matrix;
         const cairo_matrix_t matrix{m[0], m[1], m[2], m[3], m[4], m[5]};

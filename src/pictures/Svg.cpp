@@ -5,7 +5,7 @@
 
 namespace pictures {
 
-using desktop::Owned;
+using decoding::Owned;
 namespace {
 
 using Handle = Owned<RsvgHandle, g_object_unref>;

@@ -12,7 +12,7 @@
 
 namespace pictures {
 
-using desktop::Owned;
+using decoding::Owned;
 namespace {
 
 using stage::ContentError;
@@ -81,8 +81,6 @@ stage::Size embeddedSize(std::string_view address) {
 class Survey {
 public:
     explicit Survey(const xmlDoc& document) { visitAll(document.children, 0); }
-
-    std::size_t elementCount() const { return elements_.size(); }
 
     void checkEffort() const {
         int effort = 0;
@@ -193,7 +191,7 @@ private:
 
 }  // namespace
 
-std::size_t checkSvg(std::string_view text) {
+void checkSvg(std::string_view text) {
     // Counted before parsing, since a parsed element takes many times the room of its text.
     if (std::ranges::count(text, '<') > 2 * maxEffort || std::ranges::count(text, '&') > maxEffort)
         throw tooComplex();
@@ -201,9 +199,7 @@ std::size_t checkSvg(std::string_view text) {
         xmlReadMemory(text.data(), static_cast<int>(text.size()), nullptr, nullptr,
                       XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
     if (!document) throw ContentError("the picture is neither a PNG nor a well-formed SVG");
-    const Survey survey(*document);
-    survey.checkEffort();
-    return survey.elementCount();
+    Survey(*document).checkEffort();
 }
 
 }  // namespace pictures

@@ -69,10 +69,11 @@ public:
 
     /// Throws `ContentError` for a movie that is refused.
     virtual std::shared_ptr<const MovieDef> movie(const std::string& path) = 0;
-    /// The name of the file that `path` leads to, which need not exist. None if the path leaves the tree.
-    virtual std::optional<std::string> nameOf(const std::string& path) const = 0;
-    /// None if there is no such file. Throws `ContentError` if the path leaves the tree, or the file is not
-    /// an ordinary one.
+    /// The name of the file that `path` leads to, which need not exist. Throws `ContentError`, saying why, if
+    /// the path leaves the tree or can't be followed.
+    virtual std::string nameOf(const std::string& path) const = 0;
+    /// None if there is no such file. Throws `ContentError` if the path leaves the tree or can't be followed,
+    /// or the file is not an ordinary one.
     virtual std::unique_ptr<const File> open(const std::string& path) const = 0;
 };
 

@@ -14,19 +14,8 @@ Stage* runningStage = nullptr;
 
 }  // namespace
 
-std::string printable(std::string_view text) {
-    std::string result;
-    for (const char character : text) {
-        const auto byte = static_cast<unsigned char>(character);
-        const bool endsWideControl = result.ends_with('\xc2') && byte < 0xa0;
-        if (endsWideControl) result.pop_back();
-        result += endsWideControl || byte < 0x20 || byte == 0x7f ? '?' : character;
-    }
-    return result;
-}
-
 void trace(std::string_view line) {
-    // Names from a movie file may hold anything; a line must stay one line.
+    // Names from a movie file may hold anything; a line must stay one line that reads as it is written.
     Stage::running().platform_.diagnostics << printable(line) + '\n' << std::flush;
 }
 
@@ -95,7 +84,13 @@ std::size_t Stage::waitingCallbacks() const {
 }
 
 Sound Stage::soundFile(const std::string& path) {
-    return {mixer_, platform_.content.nameOf(path).value_or(""), Audio::Kind::Narration, scene_->movie_};
+    std::string name;
+    try {
+        name = platform_.content.nameOf(path);
+    } catch (const ContentError&) {
+        // Not heard, as a missing sound isn't.
+    }
+    return {mixer_, name, Audio::Kind::Narration, scene_->movie_};
 }
 
 bool Stage::attempt(const Movie& movie, const Action& action) { return attempt(movie.path, action); }

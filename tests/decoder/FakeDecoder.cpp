@@ -16,12 +16,12 @@
 #include <string>
 #include <thread>
 
-#include "desktop/DecoderProtocol.h"
+#include "decoding/Protocol.h"
 #include "support/FakeDecoder.h"
 
 namespace {
 
-using namespace desktop::decoding;
+using namespace decoding;
 using namespace std::chrono_literals;
 
 bool reply(Reply answer, const std::string& reason = {}) {
@@ -65,6 +65,12 @@ bool answerDraw(std::uint64_t number, const std::string& mode, const Drawing& dr
     if (mode == "tiring") std::this_thread::sleep_for(drawing.width > 20 ? 3000ms : 400ms);
     if (mode == "drawExit" && isLarger) return false;
     if (mode == "slowDraw") std::this_thread::sleep_for(700ms);
+    if (mode == "drawStrangeReason" && isLarger) {
+        const std::string strange =
+            "\x9b"
+            "2J \u202egnp.live \xff";
+        return reply({.number = number, .isRefused = 1, .bytes = strange.size()}, strange);
+    }
     const std::size_t count = static_cast<std::size_t>(drawing.width) * drawing.height;
     std::fill_n(reinterpret_cast<std::uint32_t*>(pixels), std::min(count, memoryBytes / 4), 0xFFFF0000);
     return reply({.number = number});

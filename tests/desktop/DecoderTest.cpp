@@ -88,6 +88,7 @@ TEST_F(HostileDecoder, EachWrongReplyCostsAtMostOneLineAndTheNextPictureDraws) {
         {"drawNan", "", "makes no sense"},
         {"drawLate", "", "takes too long to draw"},
         {"drawExit", "", "brings down its decoder"},
+        {"drawStrangeReason", "", ": ?2J ?gnp.live ?"},
     };
     int files = 0;
     for (const auto& [mode, refusal, drawingFault] : cases) {
@@ -310,7 +311,7 @@ TEST(Decoder, EndsWithItsPlayer) {
         setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
         if (isServing) {
             // It says that it is ready once it has passed its start.
-            desktop::decoding::Reply greeting;
+            decoding::Reply greeting;
             ASSERT_EQ(recv(socket, &greeting, sizeof greeting, MSG_WAITALL), sizeof greeting);
         }
         kill(player, SIGKILL);

@@ -10,16 +10,16 @@
 #include <string>
 #include <vector>
 
-#include "desktop/Cairo.h"
+#include "decoding/Cairo.h"
 #include "desktop/PictureFile.h"
 
 namespace tests {
 
 /// Draws `picture` at the size `size` onto a surface of that size.
-inline desktop::Surface drawnAt(const stage::Picture& picture, stage::Size size) {
-    desktop::Surface drawn =
-        desktop::makeSurface(static_cast<int>(size.width), static_cast<int>(size.height));
-    const desktop::Context context = desktop::contextOn(drawn);
+inline decoding::Surface drawnAt(const stage::Picture& picture, stage::Size size) {
+    decoding::Surface drawn =
+        decoding::makeSurface(static_cast<int>(size.width), static_cast<int>(size.height));
+    const decoding::Context context = decoding::contextOn(drawn);
     cairo_scale(context.get(), size.width, size.height);
     cairo_translate(context.get(), 0.5, 0.5);
     dynamic_cast<const desktop::PictureFile&>(picture).draw(context.get());
@@ -27,7 +27,7 @@ inline desktop::Surface drawnAt(const stage::Picture& picture, stage::Size size)
     return drawn;
 }
 
-inline desktop::Surface drawnAtItsSize(const stage::Picture& picture) {
+inline decoding::Surface drawnAtItsSize(const stage::Picture& picture) {
     return drawnAt(picture, picture.size());
 }
 
@@ -39,10 +39,10 @@ inline std::vector<pid_t> decoders() {
     return found;
 }
 
-inline std::vector<std::uint32_t> pixelsOf(const desktop::Surface& surface) {
+inline std::vector<std::uint32_t> pixelsOf(const decoding::Surface& surface) {
     std::vector<std::uint32_t> pixels;
-    for (int y = 0; y < desktop::areaOf(surface).height; ++y)
-        std::ranges::copy(desktop::rowOf<std::uint32_t>(surface, y), std::back_inserter(pixels));
+    for (int y = 0; y < decoding::areaOf(surface).height; ++y)
+        std::ranges::copy(decoding::rowOf<std::uint32_t>(surface, y), std::back_inserter(pixels));
     return pixels;
 }
 

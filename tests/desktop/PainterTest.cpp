@@ -10,8 +10,8 @@
 namespace tests {
 namespace {
 
+using decoding::PixelRect;
 using desktop::Bitmap;
-using desktop::PixelRect;
 using stage::Color;
 
 constexpr Color black = 0x000000;
@@ -59,7 +59,7 @@ private:
     }
 
     PixelRect boxWhere(const auto& holds) {
-        const desktop::Canvas canvas = bitmap_.canvas();
+        const decoding::Canvas canvas = bitmap_.canvas();
         PixelRect found;
         for (int y = 0; y < canvas.height; ++y) {
             for (int x = 0; x < canvas.width; ++x) {

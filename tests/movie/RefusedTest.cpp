@@ -128,6 +128,12 @@ protected:
         fs::create_symlink("../nothing.mp3", root() / "dangling.mp3");
         fs::create_symlink("nothing/../door/box.svg", root() / "detour.svg");
         fs::create_symlink("circle.svg", root() / "circle.svg");
+        // Links as many as the system follows on one path, from chain1.svg to the picture.
+        for (int link = 0; link < 40; ++link) {
+            fs::create_symlink("chain" + std::to_string(link + 1) + ".svg",
+                               root() / ("chain" + std::to_string(link) + ".svg"));
+        }
+        fs::create_symlink("box.svg", root() / "chain40.svg");
         EXPECT_EQ(mkfifo((root() / "pipe").c_str(), S_IRWXU), 0);
     }
 
@@ -231,13 +237,16 @@ TEST_F(Refused, AFaultCostsOneLineThatNamesFileAndPlace) {
         {withLibrary(chainOfClasses(2, 1, R"({"children": [{"class": "c0"}]})")),
          R"(library.c2.children[0].class: class "c0" contains itself)"},
 
-        {withSound("../pop.mp3"), R"(sounds.pop: "../pop.mp3" leaves the content root)"},
-        {withSound("/pop.mp3"), R"(sounds.pop: "/pop.mp3" leaves)"},
-        {withSound("door/pop.mp3"), R"(sounds.pop: "door/pop.mp3" leaves)"},
-        {withSound("dangling.mp3"), R"(sounds.pop: "dangling.mp3" leaves)"},
-        {withPicture("link.svg"), R"(root.children[1].picture: "link.svg" leaves)"},
-        {withPicture("detour.svg"), R"(root.children[1].picture: "detour.svg" leaves)"},
-        {withPicture("circle.svg"), R"(root.children[1].picture: "circle.svg" )"},
+        {withSound("../pop.mp3"), R"(sounds.pop: "../pop.mp3": the path leaves the content root)"},
+        {withSound("/pop.mp3"), R"(sounds.pop: "/pop.mp3": the path leaves)"},
+        {withSound("door/pop.mp3"), R"(sounds.pop: "door/pop.mp3": the path leaves)"},
+        {withSound("dangling.mp3"), R"(sounds.pop: "dangling.mp3": the path leaves)"},
+        {withPicture("link.svg"), R"(root.children[1].picture: "link.svg": the path leaves)"},
+        {withPicture("detour.svg"), R"(root.children[1].picture: "detour.svg": the path leaves)"},
+        {withPicture("circle.svg"),
+         R"(root.children[1].picture: "circle.svg": the path's links go round in a circle, or number more than 40)"},
+        {withPicture("chain0.svg"),
+         R"(root.children[1].picture: "chain0.svg": the path's links go round in a circle, or number more than 40)"},
         {withPicture(R"(box.svg\u0000.png)"), "root.children[1].picture: must not hold a NUL"},
 
         {withPicture("none.svg"), R"(root.children[1].picture: "none.svg": the file is missing)"},
@@ -356,6 +365,40 @@ TEST_F(Refused, AMovieMustBeAnOrdinaryFileInsideTheRoot) {
     expectRefusal(root() / "Index.json", "the path leaves the content root");
 }
 
+TEST_F(Refused, NamesAndReasonsPrintAsTheirCharactersWithEachUnshownOneReplaced) {
+    struct Case {
+        std::string name;     ///< Of a movie that is missing.
+        std::string printed;  ///< As its line names it.
+    };
+    const std::vector<Case> cases{
+        {"plain été 日本 🙂.json", "plain été 日本 🙂.json"},
+        {"csi\x9b"
+         "2J.json",
+         "csi?2J.json"},
+        {"\xff\xfe\x80\xbf.json", "????.json"},
+        {"cut\xe2\x80.json", "cut??.json"},
+        {"end\xf0\x9f\x99", "end???"},
+        {"long\xc0\xaf\xe0\x80\xaf.json", "long?????.json"},
+        {"half\xed\xa0\x80.json", "half???.json"},
+        {"past\xf4\x90\x80\x80\xf5\x80\x80\x80.json", "past????????.json"},
+        {"c1\xc2\x9b\xc2\x85\xc2\x80\xc2\x9f.json", "c1????.json"},
+        {"c0\x1b[2J\r\x7f.json", "c0?[2J??.json"},
+        {"\u202egpj.json", "?gpj.json"},
+        {"\u202a\u202b\u202c\u202d\u2066\u2067\u2068\u2069\u200e\u200f\u061c.json", "???????????.json"},
+        {"hidden\u200b\u2060\ufeff\u00ad\u2028\u2029\U000e0041.json", "hidden???????.json"},
+        {"\u2067\xa0\u00a0\u200a\u2070.json", "??\u00a0\u200a\u2070.json"},
+    };
+    for (const auto& [name, printed] : cases) {
+        EXPECT_EQ(load(name), std::vector<std::string>{"error: " + printed + ": the file is missing"});
+    }
+
+    // A reason quotes what the movie wrote, which JSON lets hold the same characters.
+    write("bidi.json", withPicture(R"(\u202egpj.\u2066svg\u0085\u061c)"));
+    EXPECT_EQ(load("bidi.json"),
+              std::vector<std::string>{
+                  R"(error: bidi.json: root.children[1].picture: "?gpj.?svg??": the file is missing)"});
+}
+
 TEST_F(Refused, WhatStopsJustShortOfAFaultPlays) {
     fs::create_symlink(root() / "box.svg", root() / "alias.svg");
     fs::create_symlink("nothing.mp3", root() / "silent.mp3");
@@ -368,6 +411,7 @@ TEST_F(Refused, WhatStopsJustShortOfAFaultPlays) {
              withRoot(
                  R"("frames": 2.0, "children": [{"name": "a"}, {"name": "A", "children": [{"name": "a"}]}])"),
              "\xef\xbb\xbf" + withPicture("alias.svg"),
+             withPicture("chain1.svg"),
              withSound("silent.mp3"),
          }) {
         write("good.json", file);

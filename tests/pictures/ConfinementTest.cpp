@@ -14,7 +14,7 @@
 #include <system_error>
 #include <thread>
 
-#include "desktop/DecoderProtocol.h"
+#include "decoding/Protocol.h"
 #include "support/Fixture.h"
 #include "support/RealTime.h"
 
@@ -30,7 +30,7 @@ Outcome confinedly(const std::function<bool()>& attempt) {
     if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) return Outcome::NotConfined;
     const pid_t child = fork();
     if (child == 0) {
-        dup2(ends[1], desktop::decoding::playerSocket);
+        dup2(ends[1], decoding::playerSocket);
         if (!pictures::confine()) _exit(2);
         _exit(attempt() ? 0 : 1);
     }

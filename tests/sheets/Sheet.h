@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "desktop/Cairo.h"
+#include "decoding/Cairo.h"
 #include "desktop/Painter.h"
 
 namespace tests {
@@ -20,7 +20,7 @@ public:
 
 private:
     struct Tile {
-        desktop::Surface picture;
+        decoding::Surface picture;
         std::string caption;
     };
 

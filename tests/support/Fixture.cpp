@@ -20,6 +20,14 @@ std::string joined(const std::vector<std::string>& parts) {
     return text;
 }
 
+/// A JSON object of `members`. Written onto the opening brace, since g++ takes "{" + a joined text for a copy
+/// that may overlap itself.
+std::string object(const std::vector<std::string>& members) {
+    std::string text = "{";
+    text += joined(members);
+    return text += '}';
+}
+
 std::string keys(const char* first, double one, const char* second, double other) {
     std::ostringstream text;
     text << '"' << first << "\": " << one << ", \"" << second << "\": " << other;
@@ -27,7 +35,7 @@ std::string keys(const char* first, double one, const char* second, double other
 }
 
 std::string placed(const std::string& name, Point at, const std::string& content, const std::string& more) {
-    return "{" + joined({R"("name": ")" + name + '"', keys("x", at.x, "y", at.y), content, more}) + "}";
+    return object({R"("name": ")" + name + '"', keys("x", at.x, "y", at.y), content, more});
 }
 
 std::string childList(const std::vector<std::string>& children) {
@@ -92,7 +100,7 @@ std::string movieOf(const std::vector<std::string>& children, const std::string&
     const std::string library =
         R"("library": {"btn_Num": {)" + childList({picture("/box.svg", {100, 100}), textField("txt")}) + "}}";
     const std::string root = childList({picture("/box.svg", {1920, 1080}, {960, 540}), joined(children)});
-    return "{" + joined({library, R"("root": {)" + joined({root, moreOfRoot}) + "}", moreOfMovie}) + "}";
+    return object({library, R"("root": )" + object({root, moreOfRoot}), moreOfMovie});
 }
 
 }  // namespace tests

@@ -77,7 +77,7 @@ struct Player::Files final : stage::Content {
     std::shared_ptr<const stage::MovieDef> movie(const std::string& path) override {
         return tree.movie(path);
     }
-    std::optional<std::string> nameOf(const std::string& path) const override { return tree.nameOf(path); }
+    std::string nameOf(const std::string& path) const override { return tree.nameOf(path); }
     std::unique_ptr<const stage::File> open(const std::string& path) const override {
         if (auto file = tree.open(path)) return file;
         missing.push_back(path);

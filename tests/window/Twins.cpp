@@ -70,7 +70,7 @@ Point Twins::mirror(PointerAction action, Point at) {
     }
     desktop.xdotool(command);
 
-    const desktop::PixelRect& area = viewport.area();
+    const decoding::PixelRect& area = viewport.area();
     const stage::Rect pixels{1.0 * area.x, 1.0 * area.y, area.width - 1.0, area.height - 1.0};
     return viewport.toStage(pixels.nearest(pixel));
 }
@@ -83,13 +83,13 @@ void Twins::restTwin() {
     }
     paintTwin();
 
-    std::set<desktop::PixelRect> moving;
+    std::set<decoding::PixelRect> moving;
     for (int frame = 0; frame < framesWatched; ++frame) {
         twin.tick();
-        for (const desktop::PixelRect& part : paintTwin()) moving.insert(part);
+        for (const decoding::PixelRect& part : paintTwin()) moving.insert(part);
     }
     still_.assign(picture_.size(), colourBits);
-    for (const desktop::PixelRect& part : moving) {
+    for (const decoding::PixelRect& part : moving) {
         for (int y = part.y; y < part.bottom(); ++y)
             std::fill_n(&still_[y * desktop.width + part.x], part.width, 0);
     }
@@ -98,7 +98,7 @@ void Twins::restTwin() {
     }
 }
 
-std::vector<desktop::PixelRect> Twins::paintTwin() {
+std::vector<decoding::PixelRect> Twins::paintTwin() {
     return painter_.paint(twin.stage(), {.pixels = picture_.data(),
                                          .width = desktop.width,
                                          .height = desktop.height,

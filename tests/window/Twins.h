@@ -32,7 +32,7 @@ public:
 private:
     Point mirror(PointerAction action, Point at);
     void restTwin();
-    std::vector<desktop::PixelRect> paintTwin();
+    std::vector<decoding::PixelRect> paintTwin();
     bool looksAlike(const Pixels& one, const Pixels& other) const;
     void awaitLines();
     void await(const std::string& what, const std::function<bool()>& condition);

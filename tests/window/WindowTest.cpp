@@ -72,7 +72,7 @@ TEST(Window, PlaysAWholeLesson) {
 struct Fit {
     int width;
     int height;
-    desktop::PixelRect stage;
+    decoding::PixelRect stage;
 
     friend std::ostream& operator<<(std::ostream& out, const Fit& fit) {
         return out << fit.width << "x" << fit.height;
@@ -81,11 +81,11 @@ struct Fit {
 
 class WindowOfSize : public TestWithParam<Fit> {};
 
-desktop::PixelRect litPartOf(const VirtualDesktop& desktop) {
+decoding::PixelRect litPartOf(const VirtualDesktop& desktop) {
     const Pixels pixels = desktop.screenshot();
-    desktop::PixelRect lit;
+    decoding::PixelRect lit;
     for (int i = 0; i < std::ssize(pixels); ++i) {
-        const desktop::PixelRect pixel{i % desktop.width, i / desktop.width, 1, 1};
+        const decoding::PixelRect pixel{i % desktop.width, i / desktop.width, 1, 1};
         if (pixels[i] & colourBits) lit = lit.isEmpty() ? pixel : lit.united(pixel);
     }
     return lit;

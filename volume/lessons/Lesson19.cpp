@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <span>
 
 #include "kit/Motion.h"
@@ -58,16 +59,42 @@ Page pairsBothWays() {
                  {partner(4, "2"), partner(5, "5"), partner(6, "7"), partner(7, "6")}}};
     const Rect work = layout::work;
 
-    Page page{.sentence = "Join groups that make 10. Write each pair above, both ways."};
-    const auto blanks =
-        page.place(sheet({bothWays(3, 7), bothWays(5, 5), bothWays(4, 6), bothWays(8, 2)}, 4, 6),
-                   {work.x, work.y, work.width, 250});
-    const Moves links =
-        joining(page, addLinkRows(page, question, {work.x, work.y + 262, work.width, work.height - 262}));
+    Page page{.sentence = "Join groups that make 10. Write each pair above it, both ways."};
+    // Each pair's sums stand straight above the group of the upper row that begins it, on one backing, so
+    // that the box for each pair is plain.
+    constexpr double sums = 250;
+    const std::vector<Figure> panels{bothWays(3, 7), bothWays(5, 5), bothWays(4, 6), bothWays(8, 2)};
+    const auto columns = cells({work.x, work.y, work.width, sums}, static_cast<int>(panels.size()), 1);
+    std::vector<Blank> blanks;
+    for (std::size_t k = 0; k < panels.size(); ++k) {
+        const Size size = panels[k].size;
+        const Point at = columns[k];
+        const auto placed = page.place(panels[k], {at.x - size.width / 2, work.y, size.width, sums});
+        blanks.insert(blanks.end(), placed.begin(), placed.end());
+    }
+    const Moves links = joining(
+        page, addLinkRows(page, question, {work.x, work.y + sums + 12, work.width, work.height - sums - 12}));
+    std::vector<Node> backings;
+    for (std::size_t k = 0; k < panels.size(); ++k) {
+        const Node& group =
+            *std::ranges::find(page.root.children, numbered("btn", static_cast<int>(k)), &Node::name);
+        // Behind the group's plate, but short of its dot, where lines start that cross other columns.
+        const double bottom = group.position().y + group.extent().height / 2 - 2 * dotOverhang;
+        const double width = work.width / static_cast<double>(panels.size()) - 14;
+        const double top = work.y - 10;
+        backings.push_back(
+            box({width, bottom - top},
+                {.fill = lighter(colour::purple, 0.85), .stroke = lighter(colour::purple, 0.5)}, 28)
+                .untouchable()
+                .at({columns[k].x, (top + bottom) / 2}));
+    }
+    page.root.children.insert(page.root.children.begin(), backings.begin(), backings.end());
     const CardTable table(page, blanks, {.numbers = upTo(1, 10), .prefix = "Btn"});
     judgeTogether(page, table, links);
     page.cheers(links + table.laying({7, 3, 3, 7, 5, 5, 5, 5, 6, 4, 4, 6, 2, 8, 8, 2}));
     page.fails(links + table.laying({3, 7, 3, 7, 5, 5, 5, 5, 4, 6, 6, 4, 8, 2, 2, 8}));
+    // Each pair goes above its own group, not in any box.
+    page.fails(links + table.laying({5, 5, 5, 5, 3, 7, 7, 3, 8, 2, 2, 8, 4, 6, 6, 4}));
     return page;
 }
 
@@ -86,7 +113,7 @@ std::vector<Page> games() {
                             .room = doubleTray}}),
         beadsToTenPage("Colour each bead like its ring. Count the red, then the blue.", upTo(2, 9),
                        {.numbers = upTo(1, 10)}),
-        rodsToTenPage("Make each rod up to 10. Count the green, then the orange.", upTo(1, 8),
+        rodsToTenPage("Drag a rod onto every row. Count the green, then the orange.", upTo(1, 8),
                       {.numbers = upTo(1, 9)}),
         fillingUpPage(
             {.sentence = "Fill each box up to 10. Count the red, then the blue.",

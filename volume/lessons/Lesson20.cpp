@@ -76,7 +76,7 @@ std::vector<Page> games() {
                   .cards = cards,
                   .alsoRight = {{3, 7, 10, 2, 8, 10, 5, 5, 10, 1, 9, 10}},
                   .lookAlikes = {{8, 2, 10, 7, 3, 10, 5, 5, 10, 9, 1, 10}}}),
-        cardPage({.sentence = "Lay pairs of cards that make 10, and count the stars.",
+        cardPage({.sentence = "Lay pairs of cards that make 10 in the small boxes.",
                   .figure = showingPairs({2, 3, 4, 5}, 10, "mfc", "⭐", 2),
                   .cards = {.numbers = {2, 3, 4, 5, 5, 6, 7, 8}},
                   .alsoRight = {{5, 5, 8, 2, 4, 6, 7, 3}},

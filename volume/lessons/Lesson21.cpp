@@ -110,7 +110,7 @@ std::vector<Page> games() {
                             .withheld = {15},
                             .room = doubleTray}}),
         // The numbers stand alone: a snowman would show buttons of its own.
-        linkPage({.sentence = "How many buttons are left? Join each to its number.",
+        linkPage({.sentence = "How many are not crossed out? Join each to its number.",
                   .rows = {{pictureItem(0, "10 - 4", "⚫", narrow), pictureItem(1, "10 - 1", "⚫", narrow),
                             pictureItem(2, "10 - 3", "⚫", narrow), pictureItem(3, "10 - 8", "⚫", narrow),
                             pictureItem(4, "10 - 7", "⚫", narrow), pictureItem(5, "10 - 5", "⚫", narrow),

@@ -39,8 +39,6 @@ Page stickers() {
 std::vector<Page> games() {
     const Cards cards{.numbers = upTo(1, 10)};
     const Arrangement large{.size = 150, .perRow = 2};
-    const Arrangement medium{.size = 100, .perRow = 2};
-    const Arrangement small{.size = 76};
     const Arrangement wide{.size = 120};
     return {
         cardPage({.sentence = "Count the cows and the sheep. How many in all?",
@@ -49,35 +47,37 @@ std::vector<Page> games() {
         cardPage({.sentence = "The crossed out apples were eaten. How many are left?",
                   .figure = takingAway({8, "🍎"}, 5, {.size = 170, .perRow = 4}),
                   .cards = cards}),
-        cardPage({.sentence = "Add the eggs and chicks. Then take away the broken eggs.",
-                  .figure = sheet(
-                      {adding({6, "🥚"}, {4, "🐣"}, medium), takingAway({10, "🥚"}, 8, {.size = 100})}, 2),
+        // Two kinds in each picture, and nothing crossed out: the sum may count either kind first, and the
+        // take-away may take away either kind.
+        cardPage({.sentence = "Add the eggs and chicks. Then take away one kind.",
+                  .figure = sheet({addingEitherWay({6, "🥚"}, {4, "🐣"}, 120),
+                                   takingOneKindAway({8, "🥚"}, {2, "🐣"}, 120)},
+                                  2),
                   .cards = cards,
-                  .alsoRight = {{4, 6, 10, 10, 2, 8}, {6, 4, 10, 10, 2, 8}},
-                  .lookAlikes = {{6, 4, 10, 8, 10, 2}}}),
+                  .alsoRight = {{4, 6, 10, 10, 8, 2}, {4, 6, 10, 10, 2, 8}, {6, 4, 10, 10, 2, 8}},
+                  .lookAlikes = {{6, 4, 10, 8, 10, 2}, {6, 4, 10, 10, 8, 8}}}),
         cardPage({.sentence = "The crossed out ducks swam away. How many are left?",
                   .figure = takingAway({7, "🦆"}, 4, {.size = 170, .perRow = 4}),
                   .cards = cards}),
-        cardPage({.sentence = "Tell each little story as a sum.",
-                  .figure = sheet({takingAway({6, "🥕"}, 1, {.size = 110, .perRow = 6}),
-                                   takingAway({7, "🌽"}, 5, {.size = 110, .perRow = 7}),
-                                   adding({6, "🐷"}, {4, "🐶"}, {.size = 76, .perRow = 3}),
-                                   adding({2, "🐓"}, {7, "🐥"}, small)},
-                                  2),
-                  .cards = cards,
-                  .alsoRight = {{6, 5, 1, 7, 2, 5, 4, 6, 10, 7, 2, 9}},
-                  .lookAlikes = {{6, 1, 5, 7, 5, 2, 6, 4, 9, 2, 7, 10}}}),
-        cardPage({.sentence = "The animals change places. Add them up both times.",
-                  .figure = sheet({adding({6, "🐐"}, {2, "🐎"}, {.size = 130, .perRow = 6}),
-                                   adding({2, "🐎"}, {6, "🐐"}, {.size = 130, .perRow = 6})},
-                                  1),
-                  .cards = cards,
-                  .alsoRight = {{2, 6, 8, 6, 2, 8}},
-                  .lookAlikes = {{6, 2, 8, 6, 2, 8}}}),
-        cardPage({.sentence = "The crossed out fruit was picked. How many are left?",
-                  .figure = sheet({takingAway({7, "🍐"}, 4, {.size = 150, .perRow = 4}),
-                                   takingAway({7, "🍓"}, 3, {.size = 150, .perRow = 4})},
-                                  2),
+        cardPage(
+            {.sentence = "Take away one kind at the top. Add both kinds below.",
+             .figure = sheet(
+                 {takingOneKindAway({1, "🧅"}, {5, "🥕"}, 84), takingOneKindAway({5, "🌽"}, {2, "🍅"}, 84),
+                  addingEitherWay({6, "🐷"}, {4, "🐶"}, 84), addingEitherWay({2, "🐓"}, {7, "🐥"}, 84)},
+                 2),
+             .cards = cards,
+             .alsoRight = {{6, 5, 1, 7, 2, 5, 4, 6, 10, 7, 2, 9}},
+             .lookAlikes = {{6, 1, 5, 7, 5, 2, 6, 4, 9, 2, 7, 10}}}),
+        // Either sum may count either kind first, but not both the same way round.
+        cardPage(
+            {.sentence = "Start each sum with a different animal.",
+             .figure = sheet(
+                 {addingEitherWay({6, "🐐"}, {2, "🐎"}, 110), addingEitherWay({2, "🐎"}, {6, "🐐"}, 110)}, 2),
+             .cards = cards,
+             .alsoRight = {{2, 6, 8, 6, 2, 8}},
+             .lookAlikes = {{6, 2, 8, 6, 2, 8}, {2, 6, 8, 2, 6, 8}}}),
+        cardPage({.sentence = "Take away one kind of fruit, then the other.",
+                  .figure = takingEachAway({4, "🍐"}, {3, "🍓"}, 150),
                   .cards = cards,
                   .alsoRight = {{7, 3, 4, 7, 4, 3}},
                   .lookAlikes = {{7, 4, 3, 7, 4, 3}}}),
@@ -91,13 +91,13 @@ std::vector<Page> games() {
 }
 
 std::vector<Page> practice() {
-    const Arrangement wide{.size = 130, .perRow = 6};
-    return {
-        cardPage({.sentence = "Tell each story as a sum.",
-                  .figure = sheet({adding({3, "🐔"}, {6, "🐥"}, wide), adding({5, "🐴"}, {5, "🐮"}, wide)}, 1),
-                  .cards = {.numbers = upTo(1, 10)},
-                  .alsoRight = {{6, 3, 9, 5, 5, 10}},
-                  .lookAlikes = {{3, 6, 10, 5, 5, 9}}})};
+    return {cardPage(
+        {.sentence = "Tell each story as a sum.",
+         .figure =
+             sheet({addingEitherWay({3, "🐔"}, {6, "🐥"}, 110), addingEitherWay({5, "🐴"}, {5, "🐮"}, 110)}, 2),
+         .cards = {.numbers = upTo(1, 10)},
+         .alsoRight = {{6, 3, 9, 5, 5, 10}},
+         .lookAlikes = {{3, 6, 10, 5, 5, 9}}})};
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ Page stickers() {
 std::vector<Page> games() {
     using enum Weekday;
     return {
-        monthLengthsPage("Colour 31 days green, 30 days yellow. Tick the shortest in red.",
+        monthLengthsPage("Colour each month by its number. Then tick the shortest.",
                          {{"January", 31, Monday},
                           {"February", 28, Thursday},
                           {"March", 31, Thursday},

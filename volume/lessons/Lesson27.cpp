@@ -90,7 +90,7 @@ std::vector<Page> games() {
 
 std::vector<Page> practice() {
     Page chart =
-        barChartPage("Take the pen. A red box for each apple, green for each pear.", {3, "🍎"}, {2, "🍐"});
+        barChartPage("Take the pen. From the arrow, red for apples, green for pears.", {3, "🍎"}, {2, "🍐"});
     // The pears' boxes in the apples' red.
     chart.fails({tap("pen"), tap("a1"), tap("b1"), tap("b2"), tap("b3"), tap("b5"), tap("b6")});
     return {chart};

@@ -154,7 +154,8 @@ Page monthLengthsPage(const std::string& sentence, const std::vector<Month>& mon
     }
 
     Page page{.sentence = sentence};
-    page.place(grid(leaves, 3, {56, 50}));
+    // Each month on one plate with its tick box, so that the box it is ticked in is plain.
+    page.place(grid(onPlates(leaves, 12), 3, {40, 36}));
     const auto marked = [](int days, Color color) {
         return Figure(disc(104, solid(lighter(color, 0.4)))).add(label(std::to_string(days), 56));
     };
@@ -163,11 +164,13 @@ Page monthLengthsPage(const std::string& sentence, const std::vector<Month>& mon
     const Figure hand = padded(wandering(emoji("👉", 96), 24, 30).untouchable(), {176, 0});
     page.place(row({hand, marked(31, colors[0]), palette(colors), marked(30, colors[1])}),
                {80, layout::tray.y, 800, layout::tray.height});
-    const Moves ticking =
-        addGateCrayon(page, {1280, layout::tray.centre().y}, {colour::red}, false) + Moves{tap("btn0")};
+    const Moves takingRed = addGateCrayon(page, {1280, layout::tray.centre().y}, {colour::red}, false);
+    const Moves ticking = takingRed + Moves{tap("btn0")};
     page.cheers(colouring + ticking);
     page.fails(colouring);
     page.fails(colouring + Moves{tap("pbtn0")} + ticking);
+    // With the red crayon held, a tap on the month itself still paints it.
+    page.fails(colouring + takingRed + Moves{tap("pbtn0"), tap("btn0")});
     page.fails(swapped + ticking);
     return page;
 }

@@ -1,5 +1,6 @@
 #include "pages/Colouring.h"
 
+#include <algorithm>
 #include <array>
 
 #include "kit/Things.h"
@@ -185,9 +186,20 @@ Page beadsToTenPage(const std::string& sentence, const std::vector<int>& reds, c
     std::array<std::vector<int>, 2> numbers{upTo(0, 37), upTo(38, 68)};
     numbers[0].push_back(69);
 
+    // The example, painted already, comes first, so that it reads as done before the strings to do. Its boxes
+    // are still the ones that the player numbers in the order of `reds`.
+    std::vector<int> shown = reds;
+    std::ranges::stable_partition(shown, [](int red) { return red == 5; });
+    Cards laid = cards;
+    laid.areaOrder.clear();
+    for (const int red : shown) {
+        const auto at = static_cast<int>(std::ranges::find(reds, red) - reds.begin());
+        laid.areaOrder.insert(laid.areaOrder.end(), {2 * at, 2 * at + 1});
+    }
+
     std::vector<Figure> strings;
     Colouring colouring;
-    for (const int red : reds) {
+    for (const int red : shown) {
         std::vector<Figure> beads;
         for (int k = 0; k < 10; ++k) {
             const int crayon = k < red ? 0 : 1;
@@ -209,7 +221,7 @@ Page beadsToTenPage(const std::string& sentence, const std::vector<int>& reds, c
     Page page{.sentence = sentence};
     const auto blanks = page.place(grid(onPlates(strings, 4), 2, {10, 50}));
     page.place(palette(colors), crayonsInTray);
-    judgeTogether(page, cardsBesideCrayons(page, blanks, cards), movesOf(colouring));
+    judgeTogether(page, cardsBesideCrayons(page, blanks, laid), movesOf(colouring));
     return page;
 }
 

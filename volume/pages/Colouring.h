@@ -47,7 +47,7 @@ struct RowsOfSix {
 Page rowsOfSixPage(const RowsOfSix& question);
 
 /// Strings of ten beads with red and blue rings, to be coloured and counted. The string of five and five is
-/// the example.
+/// the example: painted already, and first.
 Page beadsToTenPage(const std::string& sentence, const std::vector<int>& reds, const Cards& cards);
 
 /// Free play: six strings of seven beads to colour red and yellow, with room for cards beside each.

@@ -116,8 +116,11 @@ DotPicture dottedRocket() {
             .path("M-670 -70 Q-800 -60 -880 0 Q-800 60 -670 70 Z", {.fill = colour::orange})
             .path("M-670 -40 Q-760 -35 -820 0 Q-760 35 -670 40 Z", {.fill = colour::yellow})
             .rect({-672, -120, 44, 240}, solid(colour::grey), 12)
-            .path("M-100 0 L-200 -24 H-400 V24 H-200 Z", solid(colour::red))
-            .path("M610 -100 Q578 0 610 100", pen(colour::red, 14))
+            // Round lights and a grey seam, nothing red: a red bar would look like the crayon.
+            .circle({-360, 0}, 22, {.fill = colour::yellow, .stroke = colour::grey, .width = 6})
+            .circle({-260, 0}, 22, {.fill = colour::yellow, .stroke = colour::grey, .width = 6})
+            .circle({-160, 0}, 22, {.fill = colour::yellow, .stroke = colour::grey, .width = 6})
+            .path("M610 -100 Q578 0 610 100", pen(colour::grey, 14))
             .circle({370, 0}, 100, {.fill = lighter(colour::blue), .stroke = colour::grey, .width = 16})
             .circle({100, 0}, 100, {.fill = lighter(colour::blue), .stroke = colour::grey, .width = 16})
             .picture();

@@ -121,10 +121,11 @@ Page rodsToTenPage(const std::string& sentence, const std::vector<int>& lengths,
     for (const int length : lengths) {
         const int index = static_cast<int>(questions.size());
         const int rest = 10 - length;
-        const Figure rods =
-            row({rod(length, solid(colour::teal)),
-                 rod(rest, {.fill = colour::white, .stroke = colour::grey}).named(numbered("Area", index))},
-                0);
+        // Each gap, the example's too, is drawn as a place that waits for its piece.
+        const Figure rods = row({rod(length, solid(colour::teal)),
+                                 rod(rest, {.fill = colour::white, .stroke = colour::orange, .dashed = true})
+                                     .named(numbered("Area", index))},
+                                0);
         const auto term = index == 0 ? given : blank;
         questions.push_back(
             row({rods, space({20, 0}), term(length), symbol("+"), term(rest), symbol("= 10")}, 4));
@@ -138,7 +139,10 @@ Page rodsToTenPage(const std::string& sentence, const std::vector<int>& lengths,
     const auto [above, below] = splitAt(770);
     const auto blanks = page.place(sheet(questions, 2, 12), above);
     page.place(row(pieces, 22), below);
-    judgeTogether(page, CardTable(page, blanks, cards), moves);
+    const CardTable table(page, blanks, cards);
+    judgeTogether(page, table, moves);
+    // The example's rod is asked for too.
+    page.fails(Moves(moves.begin() + 1, moves.end()) + table.solution());
     return page;
 }
 

@@ -19,7 +19,7 @@ Page pairingTilesPage(const std::string& sentence, const std::vector<int>& value
                       const std::string& glyph, const std::string& prefix = "btn");
 
 /// Rods that fall short of ten, each to be made up with the right piece and written down in cards. The first
-/// is an example, whose numbers are given.
+/// is an example, whose numbers are given, but whose piece is laid as the others are.
 Page rodsToTenPage(const std::string& sentence, const std::vector<int>& lengths, const Cards& cards);
 
 }  // namespace volume

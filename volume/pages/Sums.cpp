@@ -108,6 +108,11 @@ Figure takingEachAway(const Things& first, const Things& second, double size) {
                    takeAwaySentence(all, second.count)});
 }
 
+Figure takingOneKindAway(const Things& first, const Things& second, double size) {
+    return column(
+        {penPerKind(first, second, size), takeAwaySentence(first.count + second.count, first.count)});
+}
+
 Figure sumPicture(const std::string& terms, const std::string& glyph, const std::string& added,
                   Arrangement arrangement) {
     std::string plain = terms;

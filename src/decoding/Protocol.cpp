@@ -1,11 +1,13 @@
-#include "desktop/DecoderProtocol.h"
+#include "decoding/Protocol.h"
 
+#include <cairo.h>
 #include <poll.h>
 #include <sys/socket.h>
 
 #include <cerrno>
+#include <cmath>
 
-namespace desktop::decoding {
+namespace decoding {
 namespace {
 
 /// Moves `bytes` in the direction of `events` with `step` (a `send` or `recv` that doesn't wait), waiting
@@ -35,6 +37,20 @@ bool transfer(int socket, Buffer* at, std::size_t bytes, Clock::time_point deadl
 
 }  // namespace
 
+bool isPictureSize(double width, double height) {
+    return std::isfinite(width) && std::isfinite(height) && width > 0 && height > 0 && width <= mostSide &&
+           height <= mostSide && width * height <= mostPixels;
+}
+
+std::optional<int> strideOf(const Drawing& drawing) {
+    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, drawing.width);
+    if (drawing.width <= 0 || drawing.height <= 0 || stride <= 0 ||
+        static_cast<double>(stride) * drawing.height > memoryBytes) {
+        return std::nullopt;
+    }
+    return stride;
+}
+
 bool sendAll(int socket, const void* from, std::size_t bytes, Clock::time_point deadline) {
     return transfer(socket, static_cast<const char*>(from), bytes, deadline, POLLOUT,
                     [socket](const char* at, std::size_t left) {
@@ -47,4 +63,4 @@ bool receiveAll(int socket, void* into, std::size_t bytes, Clock::time_point dea
                     [socket](char* at, std::size_t left) { return recv(socket, at, left, MSG_DONTWAIT); });
 }
 
-}  // namespace desktop::decoding
+}  // namespace decoding

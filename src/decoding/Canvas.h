@@ -1,10 +1,14 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "stage/Geometry.h"
 
-namespace desktop {
+namespace decoding {
+
+/// What memory, and so a number of pixels, is counted in.
+inline constexpr std::size_t megabyte = 1 << 20;
 
 /// A block of whole pixels. `right()` and `bottom()` lie just outside it.
 struct PixelRect {
@@ -44,4 +48,4 @@ struct Canvas {
     friend bool operator==(const Canvas&, const Canvas&) = default;
 };
 
-}  // namespace desktop
+}  // namespace decoding

@@ -1,6 +1,6 @@
-#include "desktop/Cairo.h"
+#include "decoding/Cairo.h"
 
-namespace desktop {
+namespace decoding {
 
 Surface makeSurface(int width, int height, cairo_format_t format) {
     return Surface(cairo_image_surface_create(format, width, height));
@@ -67,4 +67,4 @@ void drawStretched(cairo_t* cairo, const Surface& image, const stage::Rect& box)
     cairo_restore(cairo);
 }
 
-}  // namespace desktop
+}  // namespace decoding

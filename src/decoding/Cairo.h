@@ -6,10 +6,10 @@
 #include <span>
 #include <string_view>
 
-#include "desktop/Canvas.h"
+#include "decoding/Canvas.h"
 
 // Cairo in this program's terms.
-namespace desktop {
+namespace decoding {
 
 template <auto release>
 struct Releaser {
@@ -47,4 +47,4 @@ void addRectangle(cairo_t* cairo, const PixelRect& rect);
 /// Fills `box` with the whole of `image`, smoothly resampled.
 void drawStretched(cairo_t* cairo, const Surface& image, const stage::Rect& box);
 
-}  // namespace desktop
+}  // namespace decoding

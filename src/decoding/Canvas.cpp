@@ -1,9 +1,9 @@
-#include "desktop/Canvas.h"
+#include "decoding/Canvas.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace desktop {
+namespace decoding {
 namespace {
 
 /// Leaves room to add a few coordinates without overflow.
@@ -37,4 +37,4 @@ PixelRect PixelRect::united(const PixelRect& other) const {
                    std::max(bottom(), other.bottom()));
 }
 
-}  // namespace desktop
+}  // namespace decoding

@@ -3,10 +3,11 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 // What the player and its picture decoder say to each other. Both come from one build, so numbers go as
 // they lie in memory. The player trusts none of what comes back: see `Decoder`.
-namespace desktop::decoding {
+namespace decoding {
 
 /// The descriptors that the decoder is started with: a stream socket to the player, and the memory that
 /// both see, where drawn pixels are left.
@@ -24,6 +25,12 @@ inline constexpr double mostSide = 8192;
 inline constexpr double mostPixels = 4096.0 * 4096;
 /// Of the reason for a refusal.
 inline constexpr std::size_t mostReasonBytes = 500;
+
+using Clock = std::chrono::steady_clock;
+
+/// What the player waits for the reply to an order: far longer than any sound picture takes to read or
+/// draw, and short enough that a hostile one only holds up the screen.
+inline constexpr Clock::duration mostOrderTime = std::chrono::seconds(2);
 
 enum class Order : std::uint32_t {
     Read,    ///< A `Trial` and the bytes of a file follow; the reply gives the picture's size.
@@ -61,7 +68,11 @@ struct Reply {
     std::uint64_t bytes = 0;  ///< Of the reason for a refusal, which follows.
 };
 
-using Clock = std::chrono::steady_clock;
+/// Whether a picture's own size is one that may be shown.
+bool isPictureSize(double width, double height);
+/// The bytes from one row of the pixels of `drawing` to the next. None if it has no pixels, or more than
+/// the memory holds.
+std::optional<int> strideOf(const Drawing& drawing);
 
 /// Sends or receives all of `bytes` over `socket`, or gives up once `deadline` has passed or the other end
 /// has gone. False if it gave up.
@@ -70,4 +81,4 @@ bool sendAll(int socket, const void* from, std::size_t bytes,
 bool receiveAll(int socket, void* into, std::size_t bytes,
                 Clock::time_point deadline = Clock::time_point::max());
 
-}  // namespace desktop::decoding
+}  // namespace decoding
