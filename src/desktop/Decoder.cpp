@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <deque>
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -41,6 +42,8 @@ constexpr std::size_t keptMemoryBytes = 16 * megabyte;
 /// A drawing that took longer than this is kept by its picture, since the next one may take too long.
 constexpr Clock::duration slowDrawing = 250ms;
 constexpr std::size_t mostKeptDrawingBytes = 8 * megabyte;
+/// Of the drawings made on trial, those that are kept for the screen: four screens' worth.
+constexpr std::size_t mostTrialBytes = 32 * megabyte;
 
 /// The bytes of `value`, as part of an order.
 template <class Value>
@@ -455,22 +458,100 @@ using Failed = Decoder::Process::Failed;
 /// The part of a drawing that a trial draws, which is as much as a screen shows.
 constexpr int mostTriedSide = 2048;
 
-bool operator==(const decoding::Drawing& one, const decoding::Drawing& other) {
-    return std::ranges::equal(one.matrix, other.matrix) && one.width == other.width &&
+/// The same pixels, but for rounding: a drawing on trial and one for the screen reach the same matrix
+/// by different sums.
+bool areAlike(const decoding::Drawing& one, const decoding::Drawing& other) {
+    const auto isNear = [](double x, double y) {
+        return std::abs(x - y) <= 1e-9 * std::max({1.0, std::abs(x), std::abs(y)});
+    };
+    return std::ranges::equal(one.matrix, other.matrix, isNear) && one.width == other.width &&
            one.height == other.height;
 }
+
+Surface copyOf(const Surface& drawn) {
+    const PixelRect area = areaOf(drawn);
+    Surface copy = makeSurface(area.width, area.height);
+    const Context context = contextOn(copy);
+    cairo_set_operator(context.get(), CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(context.get(), drawn.get(), 0, 0);
+    cairo_paint(context.get());
+    return copy;
+}
+
+}  // namespace
+
+/// The latest drawings made on trial, up to `mostTrialBytes`, so that a picture's first drawing on screen
+/// needn't be made again where it is shown as it was tried. Each is given up once its picture is drawn.
+class Decoder::Trials {
+public:
+    void keep(std::uint32_t document, const decoding::Drawing& drawing, const Surface& drawn) {
+        forget(document);
+        if (bytesOf(drawn) > mostTrialBytes) return;
+        kept_.push_back({document, drawing, copyOf(drawn)});
+        bytes_ += bytesOf(kept_.back().pixels);
+        while (bytes_ > mostTrialBytes) {
+            bytes_ -= bytesOf(kept_.front().pixels);
+            kept_.pop_front();
+        }
+    }
+
+    /// The trial drawing of `document`, if it is `drawing`. Either way, the picture's trial is given up.
+    std::optional<Surface> take(std::uint32_t document, const decoding::Drawing& drawing) {
+        const auto found = find(document);
+        if (found == kept_.end()) return std::nullopt;
+        std::optional<Surface> taken;
+        if (areAlike(found->drawing, drawing)) taken = std::move(found->pixels);
+        bytes_ -= taken ? bytesOf(*taken) : bytesOf(found->pixels);
+        kept_.erase(found);
+        return taken;
+    }
+
+    void forget(std::uint32_t document) {
+        const auto found = find(document);
+        if (found == kept_.end()) return;
+        bytes_ -= bytesOf(found->pixels);
+        kept_.erase(found);
+    }
+
+    std::size_t bytesOf(std::uint32_t document) const {
+        const auto found = std::ranges::find(kept_, document, &Trial::document);
+        return found == kept_.end() ? 0 : decoding::bytesOf(found->pixels);
+    }
+
+private:
+    struct Trial {
+        std::uint32_t document;
+        decoding::Drawing drawing;
+        Surface pixels;
+    };
+
+    std::deque<Trial>::iterator find(std::uint32_t document) {
+        return std::ranges::find(kept_, document, &Trial::document);
+    }
+
+    static std::size_t bytesOf(const Surface& pixels) { return decoding::bytesOf(pixels); }
+
+    std::deque<Trial> kept_;  ///< The oldest first.
+    std::size_t bytes_ = 0;
+};
+
+namespace {
 
 /// A picture that the decoder has read, and draws on request.
 class DecodedPicture final : public PictureFile, private Decoder::Process::Receiver {
 public:
-    DecodedPicture(std::shared_ptr<Decoder::Process> process, std::uint32_t document, stage::Size size,
-                   std::string name, std::string bytes)
+    DecodedPicture(std::shared_ptr<Decoder::Process> process, std::shared_ptr<Decoder::Trials> trials,
+                   std::uint32_t document, stage::Size size, std::string name, std::string bytes)
         : PictureFile(size),
           process_(std::move(process)),
+          trials_(std::move(trials)),
           document_(document),
           name_(std::move(name)),
           bytes_(std::move(bytes)) {}
-    ~DecodedPicture() override { process_->forget(document_); }
+    ~DecodedPicture() override {
+        trials_->forget(document_);
+        process_->forget(document_);
+    }
     DecodedPicture(const DecodedPicture&) = delete;
     DecodedPicture& operator=(const DecodedPicture&) = delete;
 
@@ -498,6 +579,8 @@ public:
     Drawn drawBy(cairo_t* cairo, Clock::time_point deadline, bool isStill) const override {
         const auto place = placeOn(cairo);
         if (!place) return Drawn::Whole;
+        if (auto tried = trials_->take(document_, place->drawing); tried && !isKept(place->drawing))
+            kept_ = Kept{std::move(*tried), place->drawing, toPixelsOf(place->drawing), false};
         // A picture that is slow to draw is drawn anew only once it rests.
         if (!isKept(place->drawing) && (isStill || !isSlowToDraw_)) await(place->drawing, deadline);
         if (verdict_ == Verdict::Broken) return Drawn::Whole;
@@ -527,14 +610,19 @@ public:
             document_, bytes_, drawing,
             [&](const Surface& drawn) {
                 isSlowToDraw_ = Clock::now() - began > slowDrawing;
-                if (isSlowToDraw_) keep(drawn, drawing, true);
+                if (isSlowToDraw_) {
+                    keep(drawn, drawing, true);
+                } else {
+                    trials_->keep(document_, drawing, drawn);
+                }
             },
             *timeLeft);
         tried_ = tried;
     }
 
     std::size_t bytes() const override {
-        return bytes_.size() + maskBytes() + (kept_ ? decoding::bytesOf(kept_->pixels) : 0);
+        return bytes_.size() + maskBytes() + (kept_ ? decoding::bytesOf(kept_->pixels) : 0) +
+               trials_->bytesOf(document_);
     }
 
 protected:
@@ -632,7 +720,12 @@ private:
         return {.matrix = {m.a, m.b, m.c, m.d, m.tx, m.ty}, .width = width, .height = height};
     }
 
-    bool isKept(const decoding::Drawing& drawing) const { return kept_ && kept_->drawing == drawing; }
+    bool isKept(const decoding::Drawing& drawing) const { return kept_ && areAlike(kept_->drawing, drawing); }
+
+    static stage::Matrix toPixelsOf(const decoding::Drawing& drawing) {
+        const auto& m = drawing.matrix;
+        return {m[0], m[1], m[2], m[3], m[4], m[5]};
+    }
 
     /// Artwork is drawn onto clear pixels, which a copy can take the place of.
     static void copy(cairo_t* cairo, const Surface& drawn, const PixelRect& area) {
@@ -647,14 +740,7 @@ private:
 
     void keep(const Surface& drawn, const decoding::Drawing& drawing, bool isSlow) const {
         if (isSlow && bytesOf(drawn) > mostKeptDrawingBytes) return;
-        const PixelRect area = areaOf(drawn);
-        Surface copy = makeSurface(area.width, area.height);
-        const Context context = contextOn(copy);
-        cairo_set_operator(context.get(), CAIRO_OPERATOR_SOURCE);
-        cairo_set_source_surface(context.get(), drawn.get(), 0, 0);
-        cairo_paint(context.get());
-        const auto& m = drawing.matrix;
-        kept_ = Kept{std::move(copy), drawing, {m[0], m[1], m[2], m[3], m[4], m[5]}, isSlow};
+        kept_ = Kept{copyOf(drawn), drawing, toPixelsOf(drawing), isSlow};
     }
 
     void drawKept(cairo_t* cairo, const stage::Matrix& toTarget) const {
@@ -670,6 +756,7 @@ private:
     }
 
     std::shared_ptr<Decoder::Process> process_;
+    std::shared_ptr<Decoder::Trials> trials_;
     std::uint32_t document_;
     mutable stage::Size tried_;  ///< The largest size at which it has been drawn on trial.
     std::string name_;
@@ -686,14 +773,15 @@ private:
 }  // namespace
 
 Decoder::Decoder(std::filesystem::path program, std::ostream& diagnostics)
-    : process_(std::make_shared<Process>(std::move(program), diagnostics)) {}
+    : process_(std::make_shared<Process>(std::move(program), diagnostics)),
+      trials_(std::make_shared<Trials>()) {}
 
 std::shared_ptr<const PictureFile> Decoder::read(std::string name, std::string bytes, stage::Size shown,
                                                  const stage::PictureSource::Budget& timeLeft) {
     const std::uint32_t document = process_->newDocument();
     const stage::Size size = process_->read(document, bytes, {shown.width, shown.height}, *timeLeft);
-    auto picture =
-        std::make_shared<DecodedPicture>(process_, document, size, std::move(name), std::move(bytes));
+    auto picture = std::make_shared<DecodedPicture>(process_, trials_, document, size, std::move(name),
+                                                    std::move(bytes));
     picture->tryAt(
         {shown.width > 0 ? shown.width : size.width, shown.height > 0 ? shown.height : size.height},
         timeLeft);

@@ -31,9 +31,11 @@ public:
 
     /// The running program, which each picture that it has read keeps.
     class Process;
+    class Trials;
 
 private:
     std::shared_ptr<Process> process_;
+    std::shared_ptr<Trials> trials_;
 };
 
 }  // namespace desktop

@@ -53,7 +53,7 @@ bool answerRead(std::uint64_t number, const std::string& mode) {
 
 /// What to do with a drawing of a picture of `mode`. False to go silent. The faults of drawing come only
 /// at a size larger than its own, so that its trial as it is read passes.
-bool answerDraw(std::uint64_t number, const std::string& mode, const Drawing& drawing,
+bool answerDraw(std::uint64_t number, const std::string& mode, const Drawing& drawing, bool isFirst,
                 unsigned char* pixels) {
     const bool isLarger = drawing.width > 10;
     if (mode == "shrinks") ftruncate(pixelMemory, 0);
@@ -72,7 +72,9 @@ bool answerDraw(std::uint64_t number, const std::string& mode, const Drawing& dr
         return reply({.number = number, .isRefused = 1, .bytes = strange.size()}, strange);
     }
     const std::size_t count = static_cast<std::size_t>(drawing.width) * drawing.height;
-    std::fill_n(reinterpret_cast<std::uint32_t*>(pixels), std::min(count, memoryBytes / 4), 0xFFFF0000);
+    // Red the first time and blue after, so that a drawing made again shows.
+    const std::uint32_t colour = mode == "redOnce" && !isFirst ? 0xFF0000FF : 0xFFFF0000;
+    std::fill_n(reinterpret_cast<std::uint32_t*>(pixels), std::min(count, memoryBytes / 4), colour);
     return reply({.number = number});
 }
 
@@ -96,6 +98,7 @@ int main() {
     if (!reply({})) return 1;
 
     std::map<std::uint32_t, std::string> modes;
+    std::map<std::uint32_t, int> drawings;
     Header header;
     while (receiveAll(playerSocket, &header, sizeof header)) {
         std::string payload(header.bytes, '\0');
@@ -108,7 +111,8 @@ int main() {
         } else if (header.order == Order::Draw) {
             Drawing drawing;
             std::memcpy(&drawing, payload.data(), std::min(payload.size(), sizeof drawing));
-            if (!answerDraw(header.number, modes[header.document], drawing, pixels)) return 0;
+            const bool isFirst = drawings[header.document]++ == 0;
+            if (!answerDraw(header.number, modes[header.document], drawing, isFirst, pixels)) return 0;
         }
     }
     return 0;

@@ -247,6 +247,37 @@ TEST_F(HostileDecoder, APictureSlowToDrawLeavesTheScreensOfAnAnimationOnTime) {
     EXPECT_THAT(lines(), testing::IsEmpty());
 }
 
+TEST_F(HostileDecoder, ADrawingMadeOnTrialIsTheFirstOnScreenWhereItIsShownSoWhileAFewAreKept) {
+    constexpr std::uint32_t blue = 0xFF0000FF;
+    const auto openAt = [&](const std::string& name, stage::Size shown) {
+        content.write(name, "redOnce");
+        return pictures.open(*tree.open(name), shown, std::make_shared<stage::PictureSource::Duration>(10s));
+    };
+    using Drawn = desktop::Artwork::Drawn;
+    std::vector<std::uint32_t> pixels;
+    // Red is the trial's drawing, and blue one made again.
+    const auto tried = openAt("tried.svg", {40, 40});
+    EXPECT_EQ(drawnForAScreen(*tried, {40, 40}, false, pixels), Drawn::Whole);
+    EXPECT_THAT(pixels, testing::Each(red));
+    const auto larger = openAt("larger.svg", {40, 40});
+    EXPECT_EQ(drawnForAScreen(*larger, {50, 50}, false, pixels), Drawn::Whole);
+    EXPECT_THAT(pixels, testing::Each(blue));
+
+    // Screens of them, of which only the latest few are kept, and counted by the pictures that keep them.
+    std::vector<std::shared_ptr<const stage::Picture>> screens;
+    for (int screen = 0; screen < 8; ++screen)
+        screens.push_back(openAt(std::to_string(screen) + ".svg", {1920, 1080}));
+    std::size_t bytes = 0;
+    for (const auto& picture : screens) bytes += dynamic_cast<const desktop::PictureFile&>(*picture).bytes();
+    EXPECT_GT(bytes, 3 * 1920 * 1080 * 4);
+    EXPECT_LT(bytes, 5 * 1920 * 1080 * 4);
+    EXPECT_EQ(drawnForAScreen(*screens.front(), {1920, 1080}, false, pixels), Drawn::Whole);
+    EXPECT_THAT(pixels, testing::Each(blue));
+    EXPECT_EQ(drawnForAScreen(*screens.back(), {1920, 1080}, false, pixels), Drawn::Whole);
+    EXPECT_THAT(pixels, testing::Each(red));
+    EXPECT_THAT(lines(), testing::IsEmpty());
+}
+
 TEST_F(HostileDecoder, AMovieOfManyLargeFilesIsRefused) {
     std::vector<std::string> files;
     for (int file = 0; file < 9; ++file) {
