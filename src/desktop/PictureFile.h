@@ -31,12 +31,13 @@ protected:
     std::size_t maskBytes() const { return mask_.size() / 8; }
 
 private:
-    void makeMask() const;
+    /// False if its drawing isn't ready yet.
+    bool makeMask() const;
 
     stage::Size size_;
     int maskWidth_;
     int maskHeight_;
-    mutable std::vector<bool> mask_;  ///< Empty until the first hit test.
+    mutable std::vector<bool> mask_;  ///< Empty until a hit test finds its drawing ready.
 };
 
 }  // namespace desktop

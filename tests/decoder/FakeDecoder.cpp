@@ -64,7 +64,7 @@ bool answerDraw(std::uint64_t number, const std::string& mode, const Drawing& dr
     // Slow to draw small, and too slow to draw any larger.
     if (mode == "tiring") std::this_thread::sleep_for(drawing.width > 20 ? 3000ms : 400ms);
     if (mode == "drawExit" && isLarger) return false;
-    if (mode == "slowDraw") std::this_thread::sleep_for(700ms);
+    if (mode == "slowDraw" || mode == "slowHalf") std::this_thread::sleep_for(700ms);
     if (mode == "drawStrangeReason" && isLarger) {
         const std::string strange =
             "\x9b"
@@ -74,7 +74,13 @@ bool answerDraw(std::uint64_t number, const std::string& mode, const Drawing& dr
     const std::size_t count = static_cast<std::size_t>(drawing.width) * drawing.height;
     // Red the first time and blue after, so that a drawing made again shows.
     const std::uint32_t colour = mode == "redOnce" && !isFirst ? 0xFF0000FF : 0xFFFF0000;
-    std::fill_n(reinterpret_cast<std::uint32_t*>(pixels), std::min(count, memoryBytes / 4), colour);
+    auto* const drawn = reinterpret_cast<std::uint32_t*>(pixels);
+    std::fill_n(drawn, std::min(count, memoryBytes / 4), colour);
+    // Its right half clear.
+    if (mode == "slowHalf" && count <= memoryBytes / 4) {
+        for (int y = 0; y < drawing.height; ++y)
+            std::fill_n(drawn + y * drawing.width + drawing.width / 2, drawing.width - drawing.width / 2, 0);
+    }
     return reply({.number = number});
 }
 

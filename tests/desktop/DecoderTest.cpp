@@ -247,6 +247,19 @@ TEST_F(HostileDecoder, APictureSlowToDrawLeavesTheScreensOfAnAnimationOnTime) {
     EXPECT_THAT(lines(), testing::IsEmpty());
 }
 
+TEST_F(HostileDecoder, APictureSlowToDrawIsHitAnywhereInItsBoxUntilItsHitAreaIsReady) {
+    const auto picture = open("half.svg", "slowHalf");
+    std::vector<std::uint32_t> pixels;
+    EXPECT_EQ(drawnForAScreen(*picture, {10, 10}, false, pixels), desktop::Artwork::Drawn::Whole);
+    // Its right half is clear, but its hit area takes a while to draw.
+    const auto began = Clock::now();
+    EXPECT_TRUE(picture->isDrawnAt({0.9, 0.5}));
+    EXPECT_LT(Clock::now() - began, 500ms);
+    waitUntil("the hit area is ready", [&] { return !picture->isDrawnAt({0.9, 0.5}); });
+    EXPECT_TRUE(picture->isDrawnAt({0.1, 0.5}));
+    EXPECT_THAT(lines(), testing::IsEmpty());
+}
+
 TEST_F(HostileDecoder, ADrawingMadeOnTrialIsTheFirstOnScreenWhereItIsShownSoWhileAFewAreKept) {
     constexpr std::uint32_t blue = 0xFF0000FF;
     const auto openAt = [&](const std::string& name, stage::Size shown) {
