@@ -68,7 +68,8 @@ void drawInstead(cairo_t* cairo, const Raster& old) {
 
 std::shared_ptr<const Raster> rasterise(const std::shared_ptr<const Artwork>& artwork, const Matrix& pose,
                                         const PixelRect& part, Artwork::Clock::time_point deadline,
-                                        bool isStill, std::shared_ptr<const Raster> last) {
+                                        bool isStill, std::shared_ptr<const Raster> last,
+                                        std::uint64_t screen) {
     Surface pixels = makeSurface(part.width, part.height);
     const Context context = contextOn(pixels, part);
     transform(context.get(), pose);
@@ -85,6 +86,7 @@ std::shared_ptr<const Raster> rasterise(const std::shared_ptr<const Artwork>& ar
                                            .isBlownUp = isBlownUp,
                                            .isProvisional = drawn != Artwork::Drawn::Whole,
                                            .standIn = std::move(last),
+                                           .screen = screen,
                                            .pose = pose,
                                            .part = part});
 }
@@ -125,8 +127,7 @@ std::optional<Sprite> Rasters::place(const std::shared_ptr<const Artwork>& artwo
     std::weak_ptr<const Raster>& last = last_[artwork.get()];
     bool isStill = false;
     const auto make = [&] {
-        auto made = rasterise(artwork, pose, part, deadline, isStill, last.lock());
-        const_cast<Raster&>(*made).screen = screen_;
+        auto made = rasterise(artwork, pose, part, deadline, isStill, last.lock(), screen_);
         if (!made->isProvisional) last = made;
         return made;
     };
