@@ -485,7 +485,7 @@ Surface copyOf(const Surface& drawn) {
 class Decoder::Trials {
 public:
     void keep(std::uint32_t document, const decoding::Drawing& drawing, const Surface& drawn) {
-        forget(document);
+        remove(document);
         if (bytesOf(drawn) > mostTrialBytes) return;
         kept_.push_back({document, drawing, copyOf(drawn)});
         bytes_ += bytesOf(kept_.back().pixels);
@@ -497,25 +497,16 @@ public:
 
     /// The trial drawing of `document`, if it is `drawing`. Either way, the picture's trial is given up.
     std::optional<Surface> take(std::uint32_t document, const decoding::Drawing& drawing) {
-        const auto found = find(document);
-        if (found == kept_.end()) return std::nullopt;
-        std::optional<Surface> taken;
-        if (areAlike(found->drawing, drawing)) taken = std::move(found->pixels);
-        bytes_ -= taken ? bytesOf(*taken) : bytesOf(found->pixels);
-        kept_.erase(found);
-        return taken;
+        std::optional<Trial> trial = remove(document);
+        if (!trial || !areAlike(trial->drawing, drawing)) return std::nullopt;
+        return std::move(trial->pixels);
     }
 
-    void forget(std::uint32_t document) {
-        const auto found = find(document);
-        if (found == kept_.end()) return;
-        bytes_ -= bytesOf(found->pixels);
-        kept_.erase(found);
-    }
+    void forget(std::uint32_t document) { remove(document); }
 
-    std::size_t bytesOf(std::uint32_t document) const {
+    std::size_t bytesHeldFor(std::uint32_t document) const {
         const auto found = std::ranges::find(kept_, document, &Trial::document);
-        return found == kept_.end() ? 0 : decoding::bytesOf(found->pixels);
+        return found == kept_.end() ? 0 : bytesOf(found->pixels);
     }
 
 private:
@@ -525,11 +516,14 @@ private:
         Surface pixels;
     };
 
-    std::deque<Trial>::iterator find(std::uint32_t document) {
-        return std::ranges::find(kept_, document, &Trial::document);
+    std::optional<Trial> remove(std::uint32_t document) {
+        const auto found = std::ranges::find(kept_, document, &Trial::document);
+        if (found == kept_.end()) return std::nullopt;
+        bytes_ -= bytesOf(found->pixels);
+        Trial trial = std::move(*found);
+        kept_.erase(found);
+        return trial;
     }
-
-    static std::size_t bytesOf(const Surface& pixels) { return decoding::bytesOf(pixels); }
 
     std::deque<Trial> kept_;  ///< The oldest first.
     std::size_t bytes_ = 0;
@@ -622,7 +616,7 @@ public:
 
     std::size_t bytes() const override {
         return bytes_.size() + maskBytes() + (kept_ ? decoding::bytesOf(kept_->pixels) : 0) +
-               trials_->bytesOf(document_);
+               trials_->bytesHeldFor(document_);
     }
 
 protected:

@@ -31,6 +31,7 @@ public:
 
     /// The running program, which each picture that it has read keeps.
     class Process;
+    /// Drawings made on trial as pictures are read, kept a while for their first screen.
     class Trials;
 
 private:
