@@ -139,7 +139,7 @@ void measureMenusOfLargePngs() {
         for (int number = 0; number < 70; ++number) {
             const std::string name = "menu" + std::to_string(menu) + "/" + std::to_string(number) + ".png";
             std::ofstream(content.root() / name, std::ios::binary) << card;
-            stage::PictureSource::Duration timeLeft = std::chrono::seconds(10);
+            const auto timeLeft = std::make_shared<stage::PictureSource::Duration>(std::chrono::seconds(10));
             try {
                 cards.push_back(pictures.open(*tree.open(name), {200, 200}, timeLeft));
             } catch (const stage::ContentError&) {
@@ -173,7 +173,7 @@ void measureScreensOfOneFile() {
         }
     });
     std::ofstream(content.root() / "photo.png", std::ios::binary) << photo;
-    stage::PictureSource::Duration timeLeft = std::chrono::seconds(10);
+    const auto timeLeft = std::make_shared<stage::PictureSource::Duration>(std::chrono::seconds(10));
     // Once the decoder is ready.
     pictures.open(*tree.open("ring.svg"), {}, timeLeft);
     const double playerBefore = ownMegabytes(getpid());
@@ -206,7 +206,7 @@ void measureDecoding() {
     std::ostringstream diagnostics;
     desktop::Decoder decoder(tests::pictureDecoder(), diagnostics);
     const auto read = [&] {
-        decoding::Clock::duration timeLeft = std::chrono::seconds(10);
+        const auto timeLeft = std::make_shared<stage::PictureSource::Duration>(std::chrono::seconds(10));
         decoder.read("backdrop.png", file, {}, timeLeft);
     };
     read();

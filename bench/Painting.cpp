@@ -14,7 +14,8 @@ using tests::Screen;
 
 struct Studio {
     tests::Course course;
-    desktop::Painter painter;
+    // It waits for every drawing, so that what is measured is the whole of it.
+    desktop::Painter painter{std::chrono::minutes(1)};
     desktop::Bitmap frame{screenWidth, screenHeight};
 
     std::size_t paint() { return painter.paint(course.stage(), frame.canvas()).size(); }

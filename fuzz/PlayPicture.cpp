@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::shared_ptr<const desktop::PictureFile> picture;
     try {
-        decoding::Clock::duration timeLeft = std::chrono::seconds(10);
+        const auto timeLeft = std::make_shared<stage::PictureSource::Duration>(std::chrono::seconds(10));
         picture = decoder.read("input", bytes, {}, timeLeft);
     } catch (const stage::ContentError&) {
         return 0;

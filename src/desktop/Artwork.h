@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 
 #include "decoding/Cairo.h"
@@ -27,12 +28,28 @@ using decoding::transform;
 /// A picture or a typeset text: it never changes, and can be drawn at any size and angle.
 class Artwork {
 public:
+    using Clock = std::chrono::steady_clock;
+
     virtual ~Artwork() = default;
 
     /// Holds all that `draw` draws.
     virtual stage::Rect box() const = 0;
     /// Onto pixels that are clear where it draws: each is drawn onto a surface of its own.
     virtual void draw(cairo_t* cairo) const = 0;
+    /// What `drawBy` could draw in time.
+    enum class Drawn {
+        Whole,
+        StandIn,  ///< Its last drawing, stretched to the place of one that is not ready.
+        Nothing,  ///< It has no drawing to stand in.
+    };
+
+    /// As `draw`, for a screen that is to be shown by `deadline`. A drawing that isn't ready by then is on
+    /// its way, or is not worth waiting for yet, and the next screen asks again. `isStill` if the screen
+    /// before asked for the same.
+    virtual Drawn drawBy(cairo_t* cairo, Clock::time_point /*deadline*/, bool /*isStill*/) const {
+        draw(cairo);
+        return Drawn::Whole;
+    }
     /// Roughly the memory that it holds.
     virtual std::size_t bytes() const = 0;
 };

@@ -24,6 +24,9 @@ public:
         return found->second.value;
     }
 
+    /// Drops the value of `key`, so that the next `get` makes it anew.
+    void erase(const Key& key) { entries_.erase(key); }
+
     /// Drops the spare values that are over the budget.
     void trim() {
         std::vector<typename std::map<Key, Entry>::iterator> spare;

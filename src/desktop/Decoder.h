@@ -23,16 +23,20 @@ public:
     Decoder(std::filesystem::path program, std::ostream& diagnostics);
 
     /// Reads a file's bytes, and draws the picture once at the size `shown` (0 for its own) on trial. The
-    /// time that takes comes off `timeLeft`. Throws `stage::ContentError` if the bytes are refused, or if
-    /// the time runs out. `name` is the file's, for error lines.
+    /// time that takes comes off `timeLeft`, and so does what its first drawing on screen waits. Throws
+    /// `stage::ContentError` if the bytes are refused, or if the time runs out. `name` is the file's, for
+    /// error lines.
     std::shared_ptr<const PictureFile> read(std::string name, std::string bytes, stage::Size shown,
-                                            decoding::Clock::duration& timeLeft);
+                                            const stage::PictureSource::Budget& timeLeft);
 
     /// The running program, which each picture that it has read keeps.
     class Process;
+    /// Drawings made on trial as pictures are read, kept a while for their first screen.
+    class Trials;
 
 private:
     std::shared_ptr<Process> process_;
+    std::shared_ptr<Trials> trials_;
 };
 
 }  // namespace desktop

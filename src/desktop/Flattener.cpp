@@ -18,6 +18,7 @@ constexpr int maxOverdraw = 32;
 
 struct Flattener::Pass {
     const Viewport& viewport;
+    Artwork::Clock::time_point deadline;
     DisplayList sprites;
     std::int64_t pixels = 0;
     bool isComplete = false;
@@ -34,7 +35,7 @@ struct Flattener::Pass {
 };
 
 DisplayList Flattener::flatten(const Node& scene, const Viewport& viewport) {
-    Pass pass{viewport};
+    Pass pass{viewport, Artwork::Clock::now() + patience_};
     visit(scene, {.matrix = viewport.matrix()}, pass);
     return std::move(pass.sprites);
 }
@@ -58,7 +59,7 @@ void Flattener::visit(const Node& node, const Look& outer, Pass& pass) {
             visit(**child, look, pass);
         }
     } else {
-        pass.add(spriteOf(node, look.matrix, pass.viewport), {node.id(), false}, alpha, look.tint);
+        pass.add(spriteOf(node, look.matrix, pass), {node.id(), false}, alpha, look.tint);
     }
 
     if (node.glow && !pass.isComplete) {
@@ -67,18 +68,19 @@ void Flattener::visit(const Node& node, const Look& outer, Pass& pass) {
     }
 }
 
-std::optional<Sprite> Flattener::spriteOf(const Node& leaf, const stage::Matrix& matrix,
-                                          const Viewport& viewport) {
+std::optional<Sprite> Flattener::spriteOf(const Node& leaf, const stage::Matrix& matrix, const Pass& pass) {
+    const Viewport& viewport = pass.viewport;
     if (leaf.kind() == Node::Kind::Image) {
         const auto& image = static_cast<const stage::Image&>(leaf);
         return rasters_.place(std::static_pointer_cast<const PictureFile>(image.picture()), image.size(),
-                              matrix, viewport);
+                              matrix, viewport, pass.deadline);
     }
     if (leaf.kind() == Node::Kind::TextField) {
         const auto& field = static_cast<const stage::TextField&>(leaf);
         const double scale = field.style().size / Typesetter::fontSize;
         if (field.text.empty() || !(scale > 0)) return std::nullopt;
-        return rasters_.place(typesetter_.set(field.text, field.style()), {scale, scale}, matrix, viewport);
+        return rasters_.place(typesetter_.set(field.text, field.style()), {scale, scale}, matrix, viewport,
+                              pass.deadline);
     }
     return drawings_.place(static_cast<const stage::Shape&>(leaf), matrix, viewport);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 
 #include "desktop/Drawings.h"
@@ -13,6 +14,9 @@ namespace desktop {
 /// stacked beneath cost nothing.
 class Flattener {
 public:
+    /// What a screen waits at most for drawings that are not ready.
+    explicit Flattener(std::chrono::milliseconds patience) : patience_(patience) {}
+
     DisplayList flatten(const stage::Node& scene, const Viewport& viewport);
     /// Gives back memory that only earlier display lists needed. Call it once they are gone.
     void trim();
@@ -27,9 +31,9 @@ private:
     struct Pass;
 
     void visit(const stage::Node& node, const Look& outer, Pass& pass);
-    std::optional<Sprite> spriteOf(const stage::Node& leaf, const stage::Matrix& matrix,
-                                   const Viewport& viewport);
+    std::optional<Sprite> spriteOf(const stage::Node& leaf, const stage::Matrix& matrix, const Pass& pass);
 
+    std::chrono::milliseconds patience_;
     Typesetter typesetter_;
     Rasters rasters_;
     Drawings drawings_;

@@ -49,6 +49,8 @@ void repaint(cairo_t* cairo, const PixelRect& area, const DisplayList& sprites) 
 }  // namespace
 
 struct Painter::State {
+    explicit State(std::chrono::milliseconds patience) : flattener(patience) {}
+
     Flattener flattener;
     // What the last call painted, and where.
     DisplayList sprites;
@@ -56,7 +58,7 @@ struct Painter::State {
     PixelRect stageArea;
 };
 
-Painter::Painter() : state_(std::make_unique<State>()) {}
+Painter::Painter(std::chrono::milliseconds patience) : state_(std::make_unique<State>(patience)) {}
 
 Painter::~Painter() = default;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -18,8 +19,13 @@ using decoding::PixelRect;
 /// Paints a stage whose pictures come from `Pictures`, within the `Viewport` of a canvas.
 class Painter {
 public:
-    /// Starts looking for fonts in the background, so it pays to make the painter early.
-    Painter();
+    /// About a frame.
+    static constexpr std::chrono::milliseconds aboutAFrame{20};
+
+    /// Starts looking for fonts in the background, so it pays to make the painter early. A screen waits no
+    /// longer than `patience` for the drawings of pictures that are not ready: the last drawing of each,
+    /// stretched, stands in for it, and it comes on a later screen.
+    explicit Painter(std::chrono::milliseconds patience = aboutAFrame);
     ~Painter();
 
     /// Brings `canvas` up to date, and tells which parts it had to repaint: none for a still screen.

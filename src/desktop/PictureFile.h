@@ -18,8 +18,9 @@ public:
     stage::Rect box() const final { return stage::Rect::centred({1, 1}); }
 
     /// Draws it once at the size `shown`, unless that has been done at that size or a larger one. The time
-    /// that takes comes off `timeLeft`. Throws `stage::ContentError` if it fails or the time runs out.
-    virtual void tryAt(stage::Size shown, decoding::Clock::duration& timeLeft) const = 0;
+    /// that takes comes off `timeLeft`, and so does what its first drawing on screen waits. Throws
+    /// `stage::ContentError` if it fails or the time runs out.
+    virtual void tryAt(stage::Size shown, const stage::PictureSource::Budget& timeLeft) const = 0;
 
 protected:
     explicit PictureFile(stage::Size size);
@@ -30,12 +31,13 @@ protected:
     std::size_t maskBytes() const { return mask_.size() / 8; }
 
 private:
-    void makeMask() const;
+    /// False if its drawing isn't ready yet.
+    bool makeMask() const;
 
     stage::Size size_;
     int maskWidth_;
     int maskHeight_;
-    mutable std::vector<bool> mask_;  ///< Empty until the first hit test.
+    mutable std::vector<bool> mask_;  ///< Empty until a hit test finds its drawing ready.
 };
 
 }  // namespace desktop

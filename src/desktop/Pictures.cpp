@@ -5,7 +5,7 @@
 namespace desktop {
 
 std::shared_ptr<const stage::Picture> Pictures::open(const stage::File& file, stage::Size shown,
-                                                     Duration& timeLeft) {
+                                                     const Budget& timeLeft) {
     bool isNew = false;
     auto picture = cache_.get({file.identity(), file.size(), file.version()}, [&] {
         cache_.trim();

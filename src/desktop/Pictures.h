@@ -23,7 +23,7 @@ public:
 
     /// The message of a refusal says what is wrong, and leaves it to the caller to name the file.
     std::shared_ptr<const stage::Picture> open(const stage::File& file, stage::Size shown,
-                                               Duration& timeLeft) override;
+                                               const Budget& timeLeft) override;
 
 private:
     /// The identity, size and version of a file, so that one that has been written since is read again.

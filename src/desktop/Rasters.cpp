@@ -42,36 +42,60 @@ PixelRect opaqueCore(const Surface& pixels) {
     return {left, top, right - left, bottom - top};
 }
 
-void drawStandIn(cairo_t* cairo, const Artwork& artwork) {
+Artwork::Drawn drawBlownUp(cairo_t* cairo, const Artwork& artwork, Artwork::Clock::time_point deadline,
+                           bool isStill) {
     const stage::Rect box = artwork.box();
     const Surface standIn = makeSurface(standInSide, standInSide);
     const Context context = contextOn(standIn);
     cairo_scale(context.get(), standInSide / box.width, standInSide / box.height);
     cairo_translate(context.get(), -box.x, -box.y);
-    artwork.draw(context.get());
+    const Artwork::Drawn drawn = artwork.drawBy(context.get(), deadline, isStill);
     drawStretched(cairo, standIn, box);
+    return drawn;
+}
+
+/// Draws `old`, another raster of the same artwork, in the artwork's own units, as it lay there.
+void drawInstead(cairo_t* cairo, const Raster& old) {
+    const auto fromPose = old.pose.inverse();
+    if (!fromPose) return;
+    cairo_save(cairo);
+    transform(cairo, *fromPose * Matrix{.tx = static_cast<double>(old.part.x),
+                                        .ty = static_cast<double>(old.part.y)});
+    drawStretched(cairo, old.pixels,
+                  {0, 0, static_cast<double>(old.part.width), static_cast<double>(old.part.height)});
+    cairo_restore(cairo);
 }
 
 std::shared_ptr<const Raster> rasterise(const std::shared_ptr<const Artwork>& artwork, const Matrix& pose,
-                                        const PixelRect& part) {
+                                        const PixelRect& part, Artwork::Clock::time_point deadline,
+                                        bool isStill, std::shared_ptr<const Raster> last,
+                                        std::uint64_t screen) {
     Surface pixels = makeSurface(part.width, part.height);
     const Context context = contextOn(pixels, part);
     transform(context.get(), pose);
     const stage::Rect whole = pose.apply(artwork->box());
     const bool isBlownUp = std::max(whole.width, whole.height) > maxDrawnSide;
-    if (isBlownUp) {
-        drawStandIn(context.get(), *artwork);
-    } else {
-        artwork->draw(context.get());
-    }
+    const Artwork::Drawn drawn = isBlownUp ? drawBlownUp(context.get(), *artwork, deadline, isStill)
+                                           : artwork->drawBy(context.get(), deadline, isStill);
+    if (drawn != Artwork::Drawn::Nothing) last.reset();
+    if (last) drawInstead(context.get(), *last);
     const PixelRect core = opaqueCore(pixels);
-    return std::make_shared<Raster>(Raster{std::move(pixels), core, artwork, isBlownUp});
+    return std::make_shared<Raster>(Raster{.pixels = std::move(pixels),
+                                           .core = core,
+                                           .source = artwork,
+                                           .isBlownUp = isBlownUp,
+                                           .isProvisional = drawn != Artwork::Drawn::Whole,
+                                           .standIn = std::move(last),
+                                           .screen = screen,
+                                           .pose = pose,
+                                           .part = part});
 }
 
 }  // namespace
 
 std::optional<Sprite> Rasters::place(const std::shared_ptr<const Artwork>& artwork, stage::Size scale,
-                                     const Matrix& matrix, const Viewport& viewport) {
+                                     const Matrix& matrix, const Viewport& viewport,
+                                     Artwork::Clock::time_point deadline) {
     Matrix pose = matrix * Matrix{.a = scale.width, .d = scale.height};
     const stage::Rect own = artwork->box();
     const double reach = std::abs(pose.a) + std::abs(pose.b) + std::abs(pose.c) + std::abs(pose.d) +
@@ -94,15 +118,33 @@ std::optional<Sprite> Rasters::place(const std::shared_ptr<const Artwork>& artwo
 
     const Matrix& natural = viewport.matrix();
     const bool isNatural = matrix.a == natural.a && matrix.b == 0 && matrix.c == 0 && matrix.d == natural.d;
-    auto raster = (isNatural ? natural_ : transformed_)
-                      .get({artwork.get(), {pose.a, pose.b, pose.c, pose.d}, part},
-                           [&] { return rasterise(artwork, pose, part); });
+    auto& cache = isNatural ? natural_ : transformed_;
+    const Recipe recipe{artwork.get(), {pose.a, pose.b, pose.c, pose.d}, part};
+    if (deadline != deadline_) {
+        deadline_ = deadline;
+        ++screen_;
+    }
+    std::weak_ptr<const Raster>& last = last_[artwork.get()];
+    bool isStill = false;
+    const auto make = [&] {
+        auto made = rasterise(artwork, pose, part, deadline, isStill, last.lock(), screen_);
+        if (!made->isProvisional) last = made;
+        return made;
+    };
+    auto raster = cache.get(recipe, make);
+    if (raster->isProvisional && raster->screen != screen_) {
+        // Its stand-in lives on in it until the new one is made.
+        isStill = raster->screen + 1 == screen_;
+        cache.erase(recipe);
+        raster = cache.get(recipe, make);
+    }
     return Sprite{.raster = std::move(raster), .box = part.moved(x, y)};
 }
 
 void Rasters::trim() {
     natural_.trim();
     transformed_.trim();
+    std::erase_if(last_, [](const auto& entry) { return entry.second.expired(); });
 }
 
 }  // namespace desktop

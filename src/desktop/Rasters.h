@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -14,9 +15,11 @@ namespace desktop {
 class Rasters {
 public:
     /// `artwork`, stretched by `scale`, within a node that `matrix` takes to the screen. Its position is
-    /// snapped to whole pixels. None if nothing of it shows.
+    /// snapped to whole pixels. None if nothing of it shows. A drawing that isn't ready by `deadline` is
+    /// ordered, and meanwhile the artwork's last raster stands in for it, stretched.
     std::optional<Sprite> place(const std::shared_ptr<const Artwork>& artwork, stage::Size scale,
-                                const stage::Matrix& matrix, const Viewport& viewport);
+                                const stage::Matrix& matrix, const Viewport& viewport,
+                                Artwork::Clock::time_point deadline);
     void trim();
 
 private:
@@ -26,6 +29,10 @@ private:
     Cache<Recipe, Raster> natural_{12 * megabyte};
     /// Of nodes that are scaled or turned. An animation makes many, which must not push the others out.
     Cache<Recipe, Raster> transformed_{2 * megabyte};
+    /// Of each artwork, the last raster that was not provisional, while it lasts.
+    std::map<const Artwork*, std::weak_ptr<const Raster>> last_;
+    Artwork::Clock::time_point deadline_;
+    std::uint64_t screen_ = 0;  ///< Counts the deadlines.
 };
 
 }  // namespace desktop

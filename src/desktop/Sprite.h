@@ -16,6 +16,13 @@ struct Raster {
     PixelRect core;                         ///< A block of it that is wholly opaque, perhaps an empty one.
     std::shared_ptr<const Artwork> source;  ///< Held so that no other artwork can take its address.
     bool isBlownUp = false;  ///< Costs as much to make as a whole screen, however little of it shows.
+    /// Made while the artwork's drawing was not ready: what shows of it is `standIn` stretched, if anything,
+    /// and it is made again for the next screen.
+    bool isProvisional = false;
+    std::shared_ptr<const Raster> standIn;
+    std::uint64_t screen = 0;  ///< The one for which it was made, counted by `Rasters`.
+    stage::Matrix pose;  ///< From the artwork's own units to these pixels, but for the offset of `part`.
+    PixelRect part;      ///< Where these pixels lie in the posed artwork.
     std::uint64_t version = newVersion();  ///< Names these very pixels.
 
     static std::uint64_t newVersion();

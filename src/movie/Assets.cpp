@@ -31,7 +31,7 @@ std::shared_ptr<const stage::Picture> Assets::picture(const Value& path, stage::
         bytes_ += isNew ? found->size() : 0;
         if (bytes_ <= limits::allPictureBytes) opened = source_.open(*found, shown, timeLeft_);
     } catch (const stage::ContentError& error) {
-        if (timeLeft_ <= stage::PictureSource::Duration::zero()) {
+        if (*timeLeft_ <= stage::PictureSource::Duration::zero()) {
             path.refuse("the movie's pictures take more than " + std::to_string(limits::pictureTime.count()) +
                         " s to read");
         }

@@ -16,9 +16,10 @@ namespace movie {
 /// The files that one movie names. Each is looked up once, and counted against the movie's limits.
 class Assets {
 public:
-    /// `folder` is the movie's own, from the content root.
-    Assets(const stage::Content& content, stage::PictureSource& source, std::filesystem::path folder)
-        : content_(content), source_(source), folder_(std::move(folder)) {}
+    /// `folder` is the movie's own, from the content root. The pictures' waits come off `timeLeft`.
+    Assets(const stage::Content& content, stage::PictureSource& source, std::filesystem::path folder,
+           stage::PictureSource::Budget timeLeft)
+        : content_(content), source_(source), folder_(std::move(folder)), timeLeft_(std::move(timeLeft)) {}
 
     /// The name in the content tree of the file that `path` leads to, which need not exist.
     const std::string& file(const Value& path);
@@ -36,7 +37,7 @@ private:
     std::set<std::pair<std::uint64_t, std::uint64_t>> counted_;
     double pixels_ = 0;
     std::uintmax_t bytes_ = 0;
-    stage::PictureSource::Duration timeLeft_ = limits::pictureTime;
+    stage::PictureSource::Budget timeLeft_;
 };
 
 /// As `Content::open`, and throws `ContentError` for a file that is missing, too.

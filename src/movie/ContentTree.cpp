@@ -127,9 +127,13 @@ ContentTree::ContentTree(fs::path root, stage::PictureSource& pictures)
 
 std::shared_ptr<const stage::MovieDef> ContentTree::movie(const std::string& path) {
     const auto file = openExisting(*this, path);
-    Assets assets(*this, pictures_, fs::path(path).parent_path());
-    return std::make_shared<const stage::MovieDef>(
+    auto& timeLeft = timeLeft_[file->name()];
+    if (!timeLeft) timeLeft = std::make_shared<stage::PictureSource::Duration>(limits::pictureTime);
+    Assets assets(*this, pictures_, fs::path(path).parent_path(), timeLeft);
+    auto movie = std::make_shared<const stage::MovieDef>(
         readMovie(*Value::parse(file->read(limits::fileBytes)), assets));
+    timeLeft_.erase(file->name());
+    return movie;
 }
 
 std::string ContentTree::nameOf(const std::string& path) const {

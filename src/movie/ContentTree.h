@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -33,6 +34,8 @@ public:
     /// `root` may be a link. It is opened here, once; if it is missing, so is every file.
     ContentTree(std::filesystem::path root, stage::PictureSource& pictures);
 
+    /// A movie's pictures have one time for all that they wait on until it is started, however often it
+    /// is tried.
     std::shared_ptr<const stage::MovieDef> movie(const std::string& path) override;
     /// A ".." in `path` cancels the name before it.
     std::string nameOf(const std::string& path) const override;
@@ -48,6 +51,8 @@ private:
     std::filesystem::path root_;
     Descriptor rootFolder_;
     stage::PictureSource& pictures_;
+    /// Of the movies that have been refused, by name.
+    std::map<std::string, stage::PictureSource::Budget> timeLeft_;
 };
 
 }  // namespace movie

@@ -32,7 +32,8 @@ inline constexpr std::size_t fonts = 32;
 inline constexpr std::size_t allPicturePixels = 100'000'000;
 /// Of the files of its pictures, which the player keeps, to read them again.
 inline constexpr std::size_t allPictureBytes = std::size_t{128} << 20;
-/// That its pictures may take to read and to draw once on trial, at the size at which the movie shows them.
+/// That it may wait on its pictures until it is shown, over all the times that it is opened: to read them, to
+/// draw them once on trial at the size at which it shows them, and to draw them first on screen.
 inline constexpr auto pictureTime = std::chrono::seconds(10);
 
 inline constexpr Range frames{1, 100'000};

@@ -53,13 +53,16 @@ class PictureSource {
 public:
     /// What reading pictures may take.
     using Duration = std::chrono::steady_clock::duration;
+    /// What is left of a movie's time for its pictures. Those that it opens keep it, since their first
+    /// drawings on screen take from it too.
+    using Budget = std::shared_ptr<Duration>;
 
     virtual ~PictureSource() = default;
 
     /// Reads a picture, to be shown at the size `shown` (0 for its own), and takes the time that reading and
     /// trying it at that size took off `timeLeft`. Throws `ContentError` for a file that is unreadable or too
     /// large, pulls in other files, or can't be read or drawn in time.
-    virtual std::shared_ptr<const Picture> open(const File& file, Size shown, Duration& timeLeft) = 0;
+    virtual std::shared_ptr<const Picture> open(const File& file, Size shown, const Budget& timeLeft) = 0;
 };
 
 /// The content tree. Paths are relative to its root and may hold "..". Nothing outside it is ever opened.

@@ -97,7 +97,7 @@ private:
     Course& course_;
     std::mt19937 random_;
     unsigned long events_ = 0;
-    desktop::Painter painter_;
+    desktop::Painter painter_{std::chrono::minutes(1)};
     desktop::Bitmap screen_{480, 270};
 };
 

@@ -1,6 +1,7 @@
 // A picture decoder that speaks the protocol but answers as the first word of each file it is given says,
 // so that the player can be shown every hostile reply. A file that begins with "sound" is a 10x10 picture
-// that draws opaque red, as do the others where they draw at all.
+// that draws opaque red, as do the others where they draw at all. What the next decoder to start does is
+// told by a file that `nextStartOf` names.
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -8,12 +9,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <limits>
 #include <map>
 #include <string>
 #include <thread>
 
 #include "decoding/Protocol.h"
+#include "support/FakeDecoder.h"
 
 namespace {
 
@@ -50,31 +54,52 @@ bool answerRead(std::uint64_t number, const std::string& mode) {
     return reply({.number = number, .width = 10, .height = 10});
 }
 
-/// What to do with a drawing of a picture of `mode`. False to go silent.
-bool answerDraw(std::uint64_t number, const std::string& mode, const Drawing& drawing,
+/// What to do with a drawing of a picture of `mode`. False to go silent. The faults of drawing come only
+/// at a size larger than its own, so that its trial as it is read passes.
+bool answerDraw(std::uint64_t number, const std::string& mode, const Drawing& drawing, bool isFirst,
                 unsigned char* pixels) {
+    const bool isLarger = drawing.width > 10;
     if (mode == "shrinks") ftruncate(pixelMemory, 0);
     if (mode == "grows") ftruncate(pixelMemory, memoryBytes * 2);
-    if (mode == "drawNan")
+    if (mode == "drawNan" && isLarger)
         return reply({.number = number, .width = std::numeric_limits<double>::quiet_NaN()});
-    if (mode == "drawLate") std::this_thread::sleep_for(3s);
+    if (mode == "drawLate" && isLarger) std::this_thread::sleep_for(3s);
     // Slow to draw small, and too slow to draw any larger.
     if (mode == "tiring") std::this_thread::sleep_for(drawing.width > 20 ? 3000ms : 400ms);
     // Writes to every page of the last quarter of the memory, which no small drawing needs.
     if (mode == "hoards") {
         for (std::size_t at = memoryBytes / 4 * 3; at < memoryBytes; at += 4096) pixels[at] = 1;
     }
-    if (mode == "drawExit") return false;
-    if (mode == "drawStrangeReason") {
+    if (mode == "drawExit" && isLarger) return false;
+    if (mode == "slowDraw" || mode == "slowHalf") std::this_thread::sleep_for(700ms);
+    if (mode == "drawStrangeReason" && isLarger) {
         const std::string strange =
             "\x9b"
             "2J \u202egnp.live \xff";
         return reply({.number = number, .isRefused = 1, .bytes = strange.size()}, strange);
     }
-    if (mode == "drawStarved") return reply({.number = number, .isRefused = outOfMemory}) && false;
+    if (mode == "drawStarved" && isLarger)
+        return reply({.number = number, .isRefused = outOfMemory}) && false;
     const std::size_t count = static_cast<std::size_t>(drawing.width) * drawing.height;
-    std::fill_n(reinterpret_cast<std::uint32_t*>(pixels), std::min(count, memoryBytes / 4), 0xFFFF0000);
+    // Red the first time and blue after, so that a drawing made again shows.
+    const std::uint32_t colour = mode == "redOnce" && !isFirst ? 0xFF0000FF : 0xFFFF0000;
+    auto* const drawn = reinterpret_cast<std::uint32_t*>(pixels);
+    std::fill_n(drawn, std::min(count, memoryBytes / 4), colour);
+    // Its right half clear.
+    if (mode == "slowHalf" && count <= memoryBytes / 4) {
+        for (int y = 0; y < drawing.height; ++y)
+            std::fill_n(drawn + y * drawing.width + drawing.width / 2, drawing.width - drawing.width / 2, 0);
+    }
     return reply({.number = number});
+}
+
+/// Read once: "silent" never to say that it is ready, "dies" to go at the first order.
+std::string nextStart() {
+    const std::filesystem::path told = tests::nextStartOf(getppid());
+    std::string said;
+    std::ifstream(told) >> said;
+    std::filesystem::remove(told);
+    return said;
 }
 
 }  // namespace
@@ -83,13 +108,16 @@ int main() {
     void* mapped = mmap(nullptr, memoryBytes, PROT_READ | PROT_WRITE, MAP_SHARED, pixelMemory, 0);
     if (mapped == MAP_FAILED) return 1;
     auto* pixels = static_cast<unsigned char*>(mapped);
+    const std::string start = nextStart();
+    if (start == "silent") pause();
     if (!reply({})) return 1;
 
     std::map<std::uint32_t, std::string> modes;
+    std::map<std::uint32_t, int> drawings;
     Header header;
     while (receiveAll(playerSocket, &header, sizeof header)) {
         std::string payload(header.bytes, '\0');
-        if (!receiveAll(playerSocket, payload.data(), payload.size())) return 1;
+        if (!receiveAll(playerSocket, payload.data(), payload.size()) || start == "dies") return 1;
         if (header.order == Order::Read) {
             const std::string file = payload.substr(sizeof(Trial));
             const std::string mode = file.substr(0, std::min(file.find_first_of(" \n"), file.size()));
@@ -98,7 +126,8 @@ int main() {
         } else if (header.order == Order::Draw) {
             Drawing drawing;
             std::memcpy(&drawing, payload.data(), std::min(payload.size(), sizeof drawing));
-            if (!answerDraw(header.number, modes[header.document], drawing, pixels)) return 0;
+            const bool isFirst = drawings[header.document]++ == 0;
+            if (!answerDraw(header.number, modes[header.document], drawing, isFirst, pixels)) return 0;
         }
     }
     return 0;

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -22,10 +23,13 @@
 
 #include "Drawing.h"
 #include "desktop/Launch.h"
+#include "desktop/Painter.h"
 #include "desktop/Pictures.h"
 #include "movie/ContentTree.h"
 #include "support/Course.h"
+#include "support/FakeDecoder.h"
 #include "support/Fixture.h"
+#include "support/RealTime.h"
 
 namespace tests {
 namespace {
@@ -40,7 +44,7 @@ class HostileDecoder : public testing::Test {
 protected:
     std::shared_ptr<const stage::Picture> open(const std::string& name, const std::string& bytes) {
         std::ofstream(content.root() / name, std::ios::binary) << bytes;
-        stage::PictureSource::Duration timeLeft = 10s;
+        const auto timeLeft = std::make_shared<stage::PictureSource::Duration>(10s);
         return pictures.open(*tree.open(name), {}, timeLeft);
     }
 
@@ -85,7 +89,7 @@ TEST_F(HostileDecoder, EachWrongReplyCostsAtMostOneLineAndTheNextPictureDraws) {
         {"outOfTurn", "answers out of turn"},
         {"late", "takes too long to read"},
         {"exit", "brings down its decoder"},
-        {"twice", "", "answers out of turn"},
+        {"twice", "answers out of turn"},
         {"shrinks"},
         {"grows"},
         {"drawNan", "", "makes no sense"},
@@ -103,8 +107,9 @@ TEST_F(HostileDecoder, EachWrongReplyCostsAtMostOneLineAndTheNextPictureDraws) {
                         testing::ThrowsMessage<stage::ContentError>(testing::AllOf(
                             testing::HasSubstr(refusal), testing::Not(testing::HasSubstr("\n")))));
         } else {
+            // Drawn larger than on trial.
             const auto picture = open(name, mode);
-            const auto drawn = pixelsOf(drawnAtItsSize(*picture));
+            const auto drawn = pixelsOf(drawnAt(*picture, {20, 20}));
             if (drawingFault.empty()) {
                 EXPECT_THAT(drawn, testing::Each(red));
             } else {
@@ -156,8 +161,7 @@ TEST_F(HostileDecoder, KeepsNoneOfTheSharedMemoryThatADrawingDoesNotNeed) {
     const auto picture = open("hoards.svg", "hoards");
     EXPECT_THAT(pixelsOf(drawnAtItsSize(*picture)), testing::Each(red));
     // What is left is the little that the decoder makes ready as it starts, and the drawing.
-    EXPECT_THAT(sharedMemoryBytes(),
-                testing::AllOf(testing::Gt(0U), testing::Le(decoding::readyBytes)));
+    EXPECT_THAT(sharedMemoryBytes(), testing::AllOf(testing::Gt(0U), testing::Le(decoding::readyBytes)));
     EXPECT_THAT(lines(), testing::IsEmpty());
 }
 
@@ -172,6 +176,148 @@ TEST_F(HostileDecoder, AMovieOfSlowPicturesIsRefusedOnceItsTimeIsUp) {
                 testing::ThrowsMessage<stage::ContentError>(
                     testing::AllOf(testing::HasSubstr("the movie's pictures take more than 10 s to read"),
                                    testing::Not(testing::HasSubstr("children[19]")))));
+}
+
+TEST_F(HostileDecoder, APageOfPicturesSlowToDrawWaitsNoLongerThanItsTimeHoweverOftenItIsOpened) {
+    std::vector<std::string> files;
+    for (int file = 0; file < 20; ++file) {
+        files.push_back(std::to_string(file) + ".svg");
+        content.write(files.back(), "slowDraw " + files.back());
+    }
+    writeMovie("slow.json", files);
+    const auto began = Clock::now();
+    for (int tap = 0; tap < 3; ++tap) {
+        EXPECT_THAT([&] { tree.movie("slow.json"); },
+                    testing::ThrowsMessage<stage::ContentError>(
+                        testing::HasSubstr("the movie's pictures take more than 10 s to read")));
+    }
+    EXPECT_LT(Clock::now() - began, 11s);
+    // Another movie has time of its own, and finds the pictures that were read.
+    writeMovie("fewer.json", {files.begin(), files.begin() + 3});
+    EXPECT_NO_THROW(tree.movie("fewer.json"));
+}
+
+/// Tells the decoder that `pictures` starts next how to start, and ends the one that runs.
+void restart(const std::string& how) {
+    std::ofstream(nextStartOf(getpid())) << how;
+    ASSERT_EQ(decoders().size(), 1U);
+    const pid_t decoder = decoders().front();
+    kill(decoder, SIGKILL);
+    // It is gone once the player could notice: its socket is closed.
+    const auto isGone = [&] {
+        std::ifstream status("/proc/" + std::to_string(decoder) + "/stat");
+        std::string pid, name, state;
+        return !(status >> pid >> name >> state) || state == "Z";
+    };
+    while (!isGone()) std::this_thread::sleep_for(1ms);
+}
+
+TEST_F(HostileDecoder, ADecoderThatIsStartedAgainAndNeverSaysItIsReadyCostsAMovieNoMoreThanItsTime) {
+    const auto first = open("first.svg", "sound 1");
+    restart("silent");
+    writeMovie("menu.json", {"first.svg", "new.svg"});
+    content.write("new.svg", "sound 2");
+    const auto began = Clock::now();
+    EXPECT_THAT([&] { tree.movie("menu.json"); },
+                testing::ThrowsMessage<stage::ContentError>(
+                    testing::HasSubstr("the movie's pictures take more than 10 s to read")));
+    EXPECT_LT(Clock::now() - began, 11s);
+    // The movie's time was spent, but no picture is blamed.
+    EXPECT_THAT(lines(),
+                testing::ElementsAre("The picture decoder is slow to start; Lumerind waits for it."));
+}
+
+TEST_F(HostileDecoder, TwoQuickDeathsOfTheDecoderLeaveEveryPictureDrawn) {
+    const auto picture = open("cross.svg", "sound");
+    // One dies while it has nothing to do, and the next as it is given its first order.
+    restart("dies");
+    EXPECT_THAT(pixelsOf(drawnAt(*picture, {20, 20})), testing::Each(red));
+    restart("");
+    EXPECT_THAT(pixelsOf(drawnAt(*picture, {30, 30})), testing::Each(red));
+    EXPECT_THAT(lines(), testing::IsEmpty());
+}
+
+/// Draws `picture` for a screen as the painter does, onto a surface of `size`.
+desktop::Artwork::Drawn drawnForAScreen(const stage::Picture& picture, stage::Size size, bool isStill,
+                                        std::vector<std::uint32_t>& pixels) {
+    const desktop::Surface drawn =
+        desktop::makeSurface(static_cast<int>(size.width), static_cast<int>(size.height));
+    const desktop::Context context = desktop::contextOn(drawn);
+    cairo_scale(context.get(), size.width, size.height);
+    cairo_translate(context.get(), 0.5, 0.5);
+    const auto result = dynamic_cast<const desktop::PictureFile&>(picture).drawBy(
+        context.get(), Clock::now() + desktop::Painter::aboutAFrame, isStill);
+    cairo_surface_flush(drawn.get());
+    pixels = pixelsOf(drawn);
+    return result;
+}
+
+TEST_F(HostileDecoder, APictureSlowToDrawLeavesTheScreensOfAnAnimationOnTime) {
+    // It is read and drawn once, at its own size, on trial.
+    const auto picture = open("breathing.svg", "slowDraw");
+    std::vector<std::uint32_t> pixels;
+    using Drawn = desktop::Artwork::Drawn;
+    const auto began = Clock::now();
+    // A breathing scale: each screen wants it at a size that has not been drawn.
+    for (int frame = 0; frame < 60; ++frame) {
+        const double side = 130 + 20 * std::sin(frame / 5.0);
+        const auto frameBegan = Clock::now();
+        EXPECT_EQ(drawnForAScreen(*picture, {side, side}, false, pixels), Drawn::StandIn);
+        EXPECT_LT(Clock::now() - frameBegan, 200ms);
+        EXPECT_THAT(pixels, testing::Each(red));
+    }
+    EXPECT_LT(Clock::now() - began, 3s);
+    // Once it rests, it is drawn there, and shown whole on a later screen.
+    EXPECT_EQ(drawnForAScreen(*picture, {150, 150}, false, pixels), Drawn::StandIn);
+    waitUntil("the drawing is ready", [&] {
+        return drawnForAScreen(*picture, {150, 150}, true, pixels) == Drawn::Whole;
+    });
+    EXPECT_THAT(pixels, testing::Each(red));
+    EXPECT_THAT(lines(), testing::IsEmpty());
+}
+
+TEST_F(HostileDecoder, APictureSlowToDrawIsHitAnywhereInItsBoxUntilItsHitAreaIsReady) {
+    const auto picture = open("half.svg", "slowHalf");
+    std::vector<std::uint32_t> pixels;
+    EXPECT_EQ(drawnForAScreen(*picture, {10, 10}, false, pixels), desktop::Artwork::Drawn::Whole);
+    // Its right half is clear, but its hit area takes a while to draw.
+    const auto began = Clock::now();
+    EXPECT_TRUE(picture->isDrawnAt({0.9, 0.5}));
+    EXPECT_LT(Clock::now() - began, 500ms);
+    waitUntil("the hit area is ready", [&] { return !picture->isDrawnAt({0.9, 0.5}); });
+    EXPECT_TRUE(picture->isDrawnAt({0.1, 0.5}));
+    EXPECT_THAT(lines(), testing::IsEmpty());
+}
+
+TEST_F(HostileDecoder, ADrawingMadeOnTrialIsTheFirstOnScreenWhereItIsShownSoWhileAFewAreKept) {
+    constexpr std::uint32_t blue = 0xFF0000FF;
+    const auto openAt = [&](const std::string& name, stage::Size shown) {
+        content.write(name, "redOnce");
+        return pictures.open(*tree.open(name), shown, std::make_shared<stage::PictureSource::Duration>(10s));
+    };
+    using Drawn = desktop::Artwork::Drawn;
+    std::vector<std::uint32_t> pixels;
+    // Red is the trial's drawing, and blue one made again.
+    const auto tried = openAt("tried.svg", {40, 40});
+    EXPECT_EQ(drawnForAScreen(*tried, {40, 40}, false, pixels), Drawn::Whole);
+    EXPECT_THAT(pixels, testing::Each(red));
+    const auto larger = openAt("larger.svg", {40, 40});
+    EXPECT_EQ(drawnForAScreen(*larger, {50, 50}, false, pixels), Drawn::Whole);
+    EXPECT_THAT(pixels, testing::Each(blue));
+
+    // Screens of them, of which only the latest few are kept, and counted by the pictures that keep them.
+    std::vector<std::shared_ptr<const stage::Picture>> screens;
+    for (int screen = 0; screen < 8; ++screen)
+        screens.push_back(openAt(std::to_string(screen) + ".svg", {1920, 1080}));
+    std::size_t bytes = 0;
+    for (const auto& picture : screens) bytes += dynamic_cast<const desktop::PictureFile&>(*picture).bytes();
+    EXPECT_GT(bytes, 3 * 1920 * 1080 * 4);
+    EXPECT_LT(bytes, 5 * 1920 * 1080 * 4);
+    EXPECT_EQ(drawnForAScreen(*screens.front(), {1920, 1080}, false, pixels), Drawn::Whole);
+    EXPECT_THAT(pixels, testing::Each(blue));
+    EXPECT_EQ(drawnForAScreen(*screens.back(), {1920, 1080}, false, pixels), Drawn::Whole);
+    EXPECT_THAT(pixels, testing::Each(red));
+    EXPECT_THAT(lines(), testing::IsEmpty());
 }
 
 TEST_F(HostileDecoder, AMovieOfManyLargeFilesIsRefused) {
@@ -226,8 +372,8 @@ TEST(Decoder, IsStoppedByItsProcessNotItsNumber) {
             std::ostringstream diagnostics;
             desktop::Pictures pictures(pictureDecoder(), diagnostics);
             movie::ContentTree tree(content.root(), pictures);
-            stage::PictureSource::Duration timeLeft = 10s;
-            const auto ring = pictures.open(*tree.open("ring.svg"), {}, timeLeft);
+            const auto ring = pictures.open(*tree.open("ring.svg"), {},
+                                            std::make_shared<stage::PictureSource::Duration>(10s));
             // The decoder was the first process started in the namespace after this one.
             const pid_t decoder = 2;
             if (kill(decoder, SIGKILL) != 0) return 2;

@@ -20,6 +20,8 @@ constexpr Color red = 0xFF0000;
 constexpr Color blue = 0x0000FF;
 constexpr Point middle{960, 540};
 constexpr Size wholeStage{1920, 1080};
+/// So that each screen shows every picture whole.
+constexpr std::chrono::minutes patient{1};
 
 /// A scene on a white ground, and a screen that follows it.
 class Easel : public Playground {
@@ -46,7 +48,7 @@ public:
     PixelRect staleBox() {
         paint();
         Bitmap fresh(bitmap_.canvas().width, bitmap_.canvas().height);
-        desktop::Painter().paint(player.stage(), fresh.canvas());
+        desktop::Painter(patient).paint(player.stage(), fresh.canvas());
         return boxWhere([&](int x, int y) { return at(x, y) != fresh.at(x, y); });
     }
 
@@ -68,7 +70,7 @@ private:
     }
 
     Bitmap bitmap_;
-    desktop::Painter painter_;
+    desktop::Painter painter_{patient};
 };
 
 std::string label(const std::string& text, int width) {

@@ -44,7 +44,7 @@ std::string multiplyingUses() {
 class Pictures : public testing::Test {
 protected:
     std::shared_ptr<const stage::Picture> open(const std::string& name) {
-        stage::PictureSource::Duration timeLeft = std::chrono::seconds(10);
+        const auto timeLeft = std::make_shared<stage::PictureSource::Duration>(std::chrono::seconds(10));
         return pictures_.open(*movie::openExisting(tree_, name), {}, timeLeft);
     }
 
@@ -105,7 +105,7 @@ TEST_F(Pictures, APngIsDrawnAsItsPixelsSay) {
 }
 
 std::shared_ptr<const desktop::PictureFile> read(desktop::Decoder& decoder, std::string bytes) {
-    decoding::Clock::duration timeLeft = std::chrono::seconds(10);
+    const auto timeLeft = std::make_shared<stage::PictureSource::Duration>(std::chrono::seconds(10));
     return decoder.read("backdrop.png", std::move(bytes), {}, timeLeft);
 }
 
@@ -160,8 +160,8 @@ TEST(PicturesOfASession, MenuAfterMenuOfLargePngsKeepTheDecoderWithinWhatOneMovi
     desktop::Pictures pictures(pictureDecoder(), std::cerr);
     movie::ContentTree tree(content.root(), pictures);
     const auto open = [&](const std::string& name, Size shown) {
-        stage::PictureSource::Duration timeLeft = std::chrono::seconds(10);
-        return pictures.open(*tree.open(name), shown, timeLeft);
+        return pictures.open(*tree.open(name), shown,
+                             std::make_shared<stage::PictureSource::Duration>(std::chrono::seconds(10)));
     };
     open("ring.svg", {});
     ASSERT_EQ(decoders().size(), 1U);
@@ -218,7 +218,7 @@ TEST(PicturesOfADecoder, ThatIsHeldUpAtStartOrLaterWorkAllTheSame) {
     desktop::Pictures pictures(pictureDecoder(), diagnostics);
     movie::ContentTree tree(content.root(), pictures);
     const auto open = [&](const std::string& name) {
-        stage::PictureSource::Duration timeLeft = std::chrono::seconds(10);
+        const auto timeLeft = std::make_shared<stage::PictureSource::Duration>(std::chrono::seconds(10));
         return pictures.open(*tree.open(name), {}, timeLeft);
     };
 

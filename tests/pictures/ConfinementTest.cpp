@@ -386,7 +386,7 @@ TEST(Confinement, LeavesEveryStarterPictureAndFuzzerSeedDrawnAsItIsWithout) {
     std::ostringstream diagnostics;
     desktop::Decoder decoder(pictureDecoder(), diagnostics);
     for (const auto& [file, bytes] : files) {
-        decoding::Clock::duration timeLeft = std::chrono::seconds(10);
+        const auto timeLeft = std::make_shared<stage::PictureSource::Duration>(std::chrono::seconds(10));
         std::shared_ptr<const desktop::PictureFile> confined;
         try {
             confined = decoder.read(file, bytes, {}, timeLeft);

@@ -25,7 +25,7 @@ private:
     };
 
     std::filesystem::path name_;
-    desktop::Painter painter_;
+    desktop::Painter painter_{std::chrono::minutes(1)};
     std::vector<Tile> tiles_;
 };
 

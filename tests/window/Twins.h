@@ -37,7 +37,8 @@ private:
     void awaitLines();
     void await(const std::string& what, const std::function<bool()>& condition);
 
-    desktop::Painter painter_;
+    /// It shows each picture whole, as the real window does in the end.
+    desktop::Painter painter_{std::chrono::minutes(1)};
     Pixels picture_;
     Pixels still_;  ///< A mask: the bits of the picture that no longer change.
 };
