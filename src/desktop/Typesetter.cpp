@@ -18,6 +18,8 @@ constexpr double lineHeight = 1.25 * Typesetter::fontSize;
 constexpr double baselineDrop = 0.355 * Typesetter::fontSize;
 constexpr double longestLine = 100'000;
 constexpr std::size_t maxTextBytes = 4096;
+/// A turned text that would need more than this upright is drawn glyph by glyph.
+constexpr double mostUprightBytes = 16.0 * megabyte;
 /// Pango finds the emoji font by itself. Named here, it would outrank the others and supply the digits too.
 constexpr const char* fallbackFonts = ",Andika,WenQuanYi Micro Hei";
 
@@ -62,6 +64,23 @@ public:
     stage::Rect box() const override { return box_.value_or(stage::Rect{}); }
 
     void draw(cairo_t* cairo) const override {
+        cairo_matrix_t ctm;
+        cairo_get_matrix(cairo, &ctm);
+        if ((ctm.yx == 0 && ctm.xy == 0) || !drawTurned(cairo, ctm)) drawGlyphs(cairo);
+    }
+
+    std::size_t bytes() const override {
+        return outlines_->num_data * sizeof(cairo_path_data_t) + emoji_.size() * sizeof(Emoji) +
+               (upright_ ? bytesOf(upright_) : 0);
+    }
+
+private:
+    struct Emoji {
+        Owned<hb_blob_t, hb_blob_destroy> png;
+        stage::Rect box;
+    };
+
+    void drawGlyphs(cairo_t* cairo) const {
         for (const Emoji& emoji : emoji_) {
             unsigned length = 0;
             const char* png = hb_blob_get_data(emoji.png.get(), &length);
@@ -76,15 +95,33 @@ public:
         cairo_fill(cairo);
     }
 
-    std::size_t bytes() const override {
-        return outlines_->num_data * sizeof(cairo_path_data_t) + emoji_.size() * sizeof(Emoji);
+    /// Turned or skewed, a text is its upright pixels at the size it is shown, resampled: an animation
+    /// turns them at each frame, and draws its glyphs only when it changes their size. False for a text
+    /// too large to keep.
+    bool drawTurned(cairo_t* cairo, const cairo_matrix_t& ctm) const {
+        const stage::Rect own = box();
+        const double width = std::round(std::hypot(ctm.xx, ctm.yx) * own.width);
+        const double height = std::round(std::hypot(ctm.xy, ctm.yy) * own.height);
+        if (width < 1 || height < 1 || !((width + 2) * (height + 2) * 4 <= mostUprightBytes)) return false;
+        const PixelRect kept = upright_ ? areaOf(upright_) : PixelRect{};
+        if (kept.width != width + 2 || kept.height != height + 2) {
+            upright_ = makeSurface(static_cast<int>(width) + 2, static_cast<int>(height) + 2);
+            const Context pen = contextOn(upright_, {-1, -1, 0, 0});
+            cairo_scale(pen.get(), width / own.width, height / own.height);
+            cairo_translate(pen.get(), -own.x, -own.y);
+            drawGlyphs(pen.get());
+        }
+        cairo_save(cairo);
+        cairo_translate(cairo, own.x, own.y);
+        cairo_scale(cairo, own.width / width, own.height / height);
+        cairo_translate(cairo, -1, -1);
+        cairo_set_source_surface(cairo, upright_.get(), 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(cairo), CAIRO_FILTER_GOOD);
+        addRectangle(cairo, areaOf(upright_));
+        cairo_fill(cairo);
+        cairo_restore(cairo);
+        return true;
     }
-
-private:
-    struct Emoji {
-        Owned<hb_blob_t, hb_blob_destroy> png;
-        stage::Rect box;
-    };
 
     void addLine(cairo_t* pen, PangoLayoutLine& line, double middle) {
         PangoRectangle extent{};
@@ -126,6 +163,9 @@ private:
     Owned<cairo_path_t, cairo_path_destroy> outlines_;
     std::vector<Emoji> emoji_;
     std::optional<stage::Rect> box_;
+    /// The text upright at the size in whole pixels that it was last turned at, with a clear pixel
+    /// around it.
+    mutable Surface upright_;
 };
 
 Owned<gchar, g_free> validUtf8(const std::string& text) {
