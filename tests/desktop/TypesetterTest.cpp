@@ -11,15 +11,17 @@ namespace {
 
 using desktop::Artwork;
 using desktop::Context;
+using desktop::PixelRect;
 using desktop::Surface;
 
 /// `artwork` stretched to `width` by `height` pixels, with a clear pixel around it; given a quarter turn
-/// clockwise if `turned`.
-Surface lettered(const Artwork& artwork, int width, int height, bool turned) {
+/// clockwise if `turned`. Only the part `window` of that is drawn, by default all.
+Surface lettered(const Artwork& artwork, int width, int height, bool turned, PixelRect window = {}) {
+    if (window.isEmpty())
+        window = turned ? PixelRect{0, 0, height + 2, width + 2} : PixelRect{0, 0, width + 2, height + 2};
     const stage::Rect own = artwork.box();
-    Surface drawn =
-        turned ? desktop::makeSurface(height + 2, width + 2) : desktop::makeSurface(width + 2, height + 2);
-    const Context context = desktop::contextOn(drawn);
+    Surface drawn = desktop::makeSurface(window.width, window.height);
+    const Context context = desktop::contextOn(drawn, window);
     if (turned) {
         cairo_translate(context.get(), height + 2, 0);
         // Exactly: cairo_rotate would leave a trace of the cosine.
@@ -34,6 +36,20 @@ Surface lettered(const Artwork& artwork, int width, int height, bool turned) {
     return drawn;
 }
 
+std::uint32_t at(const Surface& surface, int x, int y) {
+    return desktop::rowOf<std::uint32_t>(surface, y)[x];
+}
+
+/// Resampled from a different origin, a picture may come out a step lighter or darker.
+bool isNear(std::uint32_t pixel, std::uint32_t other) {
+    for (int shift = 0; shift < 32; shift += 8) {
+        if (std::abs(static_cast<int>((pixel >> shift) & 0xFF) - static_cast<int>((other >> shift) & 0xFF)) >
+            1)
+            return false;
+    }
+    return true;
+}
+
 TEST(Typesetter, ATurnedTextIsItsUprightDrawingTurnedAndCountsWhatItKeeps) {
     desktop::Typesetter typesetter;
     const stage::TextStyle style{.box = {1000, 300}, .size = 100, .color = 0xC03020};
@@ -41,27 +57,31 @@ TEST(Typesetter, ATurnedTextIsItsUprightDrawingTurnedAndCountsWhatItKeeps) {
         const auto artwork = typesetter.set(text, style);
         const std::size_t laidOut = artwork->bytes();
         // At several sizes in turn, stretched unevenly, so that each must be drawn anew and a mix-up of
-        // width and height shows.
+        // width and height shows. A window onto its middle comes first, which needs only part of it kept.
         for (const auto& [across, down] : {std::pair{0.5, 0.7}, {1.0, 0.4}, {0.3, 0.3}}) {
             const int width = static_cast<int>(std::lround(artwork->box().width * across));
             const int height = static_cast<int>(std::lround(artwork->box().height * down));
             SCOPED_TRACE(std::string(text) + " at " + std::to_string(width) + "x" + std::to_string(height));
             const Surface upright = lettered(*artwork, width, height, false);
-            const Surface turned = lettered(*artwork, width, height, true);
-            int inked = 0;
-            int differing = 0;
-            for (int y = 0; y < height + 2; ++y) {
-                for (int x = 0; x < width + 2; ++x) {
-                    const std::uint32_t pixel = desktop::rowOf<std::uint32_t>(upright, y)[x];
-                    inked += pixel != 0;
-                    differing += desktop::rowOf<std::uint32_t>(turned, x)[height + 1 - y] != pixel;
+            const PixelRect middle{height / 3, width * 3 / 8, height / 3, width / 4};
+            for (const PixelRect& window : {middle, PixelRect{}}) {
+                const Surface turned = lettered(*artwork, width, height, true, window);
+                const PixelRect shown = window.isEmpty() ? desktop::areaOf(turned) : window;
+                int inked = 0;
+                int differing = 0;
+                for (int y = shown.y; y < shown.bottom(); ++y) {
+                    for (int x = shown.x; x < shown.right(); ++x) {
+                        const std::uint32_t pixel = at(upright, y, height + 1 - x);
+                        inked += pixel != 0;
+                        differing += !isNear(at(turned, x - shown.x, y - shown.y), pixel);
+                    }
                 }
+                EXPECT_GT(inked, shown.area() / 20);
+                EXPECT_EQ(differing, 0);
             }
-            EXPECT_GT(inked, width * height / 20);
-            EXPECT_EQ(differing, 0);
             EXPECT_GE(artwork->bytes(), laidOut + desktop::bytesOf(upright));
         }
-        // Upright, this text would fill 400 MB: it is drawn without being kept.
+        // Upright, this text would fill 400 MB: it keeps no more than it shows.
         const Surface huge = desktop::makeSurface(1, 1);
         const Context context = desktop::contextOn(huge);
         cairo_scale(context.get(), 1e4 / artwork->box().width, 1e4 / artwork->box().height);
