@@ -5,6 +5,7 @@
 #include "Measuring.h"
 #include "desktop/Bitmap.h"
 #include "desktop/Painter.h"
+#include "desktop/Typesetter.h"
 
 namespace bench {
 namespace {
@@ -130,13 +131,19 @@ double turningFrame(const std::string& child) {
 }
 
 void measureTurningText() {
-    const std::string box = R"("width": 900, "height": 900)";
     std::string emoji;
     for (const char* one : {"🐦", "🦉", "💬", "👉", "💨", "🪺", "🐸", "🌼", "🍎", "🐟"}) emoji += one;
     std::string text;
     while (text.size() < 4'000) text += emoji;
-    const double picture = turningFrame(R"("picture": "box.svg", )" + box);
-    const double lettering = turningFrame(R"("text": ")" + text + R"(", "size": 60, )" + box);
+    // The text runs far below its box, so the picture takes the size of its ink.
+    const stage::TextStyle style{.box = {900, 900}, .size = 60};
+    const stage::Rect ink = desktop::Typesetter().set(text, style)->box();
+    const double toStage = style.size / desktop::Typesetter::fontSize;
+    const double picture =
+        turningFrame(R"("picture": "box.svg", "width": )" + std::to_string(ink.width * toStage) +
+                     R"(, "height": )" + std::to_string(ink.height * toStage));
+    const double lettering =
+        turningFrame(R"("text": ")" + text + R"(", "size": 60, "width": 900, "height": 900)");
     reportAgainst("a frame of a turning text of 1,000 emoji", lettering, 1.5, "a turning picture of its size",
                   picture);
 }

@@ -18,6 +18,10 @@ constexpr double lineHeight = 1.25 * Typesetter::fontSize;
 constexpr double baselineDrop = 0.355 * Typesetter::fontSize;
 constexpr double longestLine = 100'000;
 constexpr std::size_t maxTextBytes = 4096;
+/// A turned text keeps at most this much of its upright drawing, and one that is wider or higher than
+/// `widestTurned` pixels none: they are drawn glyph by glyph.
+constexpr double mostUprightBytes = 16.0 * megabyte;
+constexpr double widestTurned = 1 << 16;
 /// Pango finds the emoji font by itself. Named here, it would outrank the others and supply the digits too.
 constexpr const char* fallbackFonts = ",Andika,WenQuanYi Micro Hei";
 
@@ -62,6 +66,23 @@ public:
     stage::Rect box() const override { return box_.value_or(stage::Rect{}); }
 
     void draw(cairo_t* cairo) const override {
+        cairo_matrix_t ctm;
+        cairo_get_matrix(cairo, &ctm);
+        if ((ctm.yx == 0 && ctm.xy == 0) || !drawTurned(cairo, ctm)) drawGlyphs(cairo);
+    }
+
+    std::size_t bytes() const override {
+        return outlines_->num_data * sizeof(cairo_path_data_t) + emoji_.size() * sizeof(Emoji) +
+               (upright_ ? bytesOf(upright_) : 0);
+    }
+
+private:
+    struct Emoji {
+        Owned<hb_blob_t, hb_blob_destroy> png;
+        stage::Rect box;
+    };
+
+    void drawGlyphs(cairo_t* cairo) const {
         for (const Emoji& emoji : emoji_) {
             unsigned length = 0;
             const char* png = hb_blob_get_data(emoji.png.get(), &length);
@@ -76,15 +97,66 @@ public:
         cairo_fill(cairo);
     }
 
-    std::size_t bytes() const override {
-        return outlines_->num_data * sizeof(cairo_path_data_t) + emoji_.size() * sizeof(Emoji);
-    }
+    /// Turned or skewed, a text is its upright pixels at the size it is shown, resampled: an animation
+    /// turns them at each frame, and draws its glyphs only when it changes their size. Of a text larger than
+    /// the target, only the part that could show as it turns about its origin is kept. False for a text too
+    /// large to keep.
+    bool drawTurned(cairo_t* cairo, const cairo_matrix_t& ctm) const {
+        const stage::Rect own = box();
+        const double width = std::round(std::hypot(ctm.xx, ctm.yx) * own.width);
+        const double height = std::round(std::hypot(ctm.xy, ctm.yy) * own.height);
+        if (!(width >= 1 && height >= 1 && std::fmax(width, height) <= widestTurned)) return false;
+        const stage::Size scale{width / own.width, height / own.height};
+        // The text's upright pixels have their origin at its top left corner.
+        const auto toUpright =
+            (stage::Matrix{ctm.xx, ctm.yx, ctm.xy, ctm.yy, ctm.x0, ctm.y0} *
+             stage::Matrix{.a = 1 / scale.width, .d = 1 / scale.height, .tx = own.x, .ty = own.y})
+                .inverse();
+        if (!toUpright) return false;
+        stage::Point from;
+        stage::Point to;
+        cairo_save(cairo);
+        cairo_identity_matrix(cairo);
+        cairo_clip_extents(cairo, &from.x, &from.y, &to.x, &to.y);
+        cairo_restore(cairo);
 
-private:
-    struct Emoji {
-        Owned<hb_blob_t, hb_blob_destroy> png;
-        stage::Rect box;
-    };
+        const stage::Rect target = stage::Rect::spanning(from, to);
+        const PixelRect text{-1, -1, static_cast<int>(width) + 2, static_cast<int>(height) + 2};
+        // With the pixels that the filter blends at its edges.
+        const PixelRect needed = PixelRect::around(toUpright->apply(target).grown(1)).intersected(text);
+        if (needed.isEmpty()) return true;
+        if (!upright_ || uprightSize_ != stage::Size{width, height} || !kept_.contains(needed)) {
+            const stage::Point origin{-own.x * scale.width, -own.y * scale.height};
+            double reach = 0;
+            for (const stage::Point corner : {from, to, {from.x, to.y}, {to.x, from.y}}) {
+                const stage::Point away = toUpright->apply(corner) - origin;
+                reach = std::fmax(reach, std::hypot(away.x, away.y) + 1);
+            }
+            kept_ = PixelRect::around({origin.x - reach, origin.y - reach, 2 * reach, 2 * reach})
+                        .intersected(text)
+                        .united(needed);
+            if (static_cast<double>(kept_.area()) * 4 > mostUprightBytes) kept_ = needed;
+            if (static_cast<double>(kept_.area()) * 4 > mostUprightBytes) {
+                upright_.reset();
+                return false;
+            }
+            upright_ = makeSurface(kept_.width, kept_.height);
+            uprightSize_ = {width, height};
+            const Context pen = contextOn(upright_, kept_);
+            cairo_scale(pen.get(), scale.width, scale.height);
+            cairo_translate(pen.get(), -own.x, -own.y);
+            drawGlyphs(pen.get());
+        }
+        cairo_save(cairo);
+        cairo_translate(cairo, own.x, own.y);
+        cairo_scale(cairo, 1 / scale.width, 1 / scale.height);
+        cairo_set_source_surface(cairo, upright_.get(), kept_.x, kept_.y);
+        cairo_pattern_set_filter(cairo_get_source(cairo), CAIRO_FILTER_GOOD);
+        addRectangle(cairo, kept_);
+        cairo_fill(cairo);
+        cairo_restore(cairo);
+        return true;
+    }
 
     void addLine(cairo_t* pen, PangoLayoutLine& line, double middle) {
         PangoRectangle extent{};
@@ -126,6 +198,11 @@ private:
     Owned<cairo_path_t, cairo_path_destroy> outlines_;
     std::vector<Emoji> emoji_;
     std::optional<stage::Rect> box_;
+    /// The text upright, at the size in whole pixels at which it was last turned, with a clear pixel around
+    /// it: the part `kept_` of it.
+    mutable Surface upright_;
+    mutable stage::Size uprightSize_;
+    mutable PixelRect kept_;
 };
 
 Owned<gchar, g_free> validUtf8(const std::string& text) {
