@@ -7,6 +7,7 @@
 
 #include "desktop/Painter.h"
 #include "desktop/Pictures.h"
+#include "movie/Assets.h"
 #include "movie/ContentTree.h"
 #include "movie/Reader.h"
 #include "stage/Stage.h"
@@ -32,7 +33,9 @@ public:
         const auto file = movie::Value::parse(input);
         for (auto folder = folders_.begin();;) {
             try {
-                movie::Assets assets(tree_, pictures_, *folder);
+                movie::Assets assets(
+                    tree_, pictures_, *folder,
+                    std::make_shared<stage::PictureSource::Duration>(movie::limits::pictureTime));
                 return std::make_shared<const stage::MovieDef>(movie::readMovie(*file, assets));
             } catch (const stage::ContentError&) {
                 if (++folder == folders_.end()) throw;

@@ -87,7 +87,8 @@ private:
             unsigned length = 0;
             const char* png = hb_blob_get_data(emoji.png.get(), &length);
             const auto decoded = glyphs_->cache.get({png, length}, [&] {
-                return std::make_shared<Typesetter::Glyphs::Decoded>(decodePng({png, length}));
+                return std::make_shared<Typesetter::Glyphs::Decoded>(
+                    Typesetter::Glyphs::Decoded{decodePng({png, length})});
             });
             if (decoded->image) drawStretched(cairo, decoded->image, emoji.box);
         }
