@@ -45,7 +45,11 @@ int main() try {
 
     stage::Stage stage({.content = content, .audio = speakers, .diagnostics = std::cerr, .random = random},
                        catalogue::bindings());
-    if (!stage.start(startMovie)) {
+    // The start movie's first screen is drawn while the window opens, not on trial before.
+    pictures.tryAsRead(false);
+    const bool isStarted = stage.start(startMovie);
+    pictures.tryAsRead(true);
+    if (!isStarted) {
         // The error line before this one says what is wrong with it, or with a file that it shows.
         std::cerr << "Lumerind has nothing to play: it can't show its start movie, "
                   << stage::printable((root / startMovie).string()) << '\n';

@@ -804,14 +804,15 @@ Decoder::Decoder(std::filesystem::path program, std::ostream& diagnostics)
       trials_(std::make_shared<Trials>()) {}
 
 std::shared_ptr<const PictureFile> Decoder::read(std::string name, std::string bytes, stage::Size shown,
-                                                 const stage::PictureSource::Budget& timeLeft) {
+                                                 const stage::PictureSource::Budget& timeLeft, bool isTried) {
     const std::uint32_t document = process_->newDocument();
     const stage::Size size = process_->read(document, bytes, {shown.width, shown.height}, *timeLeft);
     auto picture = std::make_shared<DecodedPicture>(process_, trials_, document, size, std::move(name),
                                                     std::move(bytes));
-    picture->tryAt(
-        {shown.width > 0 ? shown.width : size.width, shown.height > 0 ? shown.height : size.height},
-        timeLeft);
+    const stage::Size tried = isTried ? stage::Size{shown.width > 0 ? shown.width : size.width,
+                                                    shown.height > 0 ? shown.height : size.height}
+                                      : stage::Size{};
+    picture->tryAt(tried, timeLeft);
     return picture;
 }
 

@@ -22,12 +22,13 @@ public:
     /// `program` is the decoder's executable. Faults found while drawing go to `diagnostics`, one line each.
     Decoder(std::filesystem::path program, std::ostream& diagnostics);
 
-    /// Reads a file's bytes, and draws the picture once at the size `shown` (0 for its own) on trial. The
-    /// time that takes comes off `timeLeft`, and so does what its first drawing on screen waits. Throws
-    /// `stage::ContentError` if the bytes are refused, or if the time runs out. `name` is the file's, for
-    /// error lines.
+    /// Reads a file's bytes, and draws the picture once at the size `shown` (0 for its own) on trial, unless
+    /// it `isTried` not. The time that takes comes off `timeLeft`, and so does what its first drawing on
+    /// screen waits. Throws `stage::ContentError` if the bytes are refused, or if the time runs out. `name`
+    /// is the file's, for error lines.
     std::shared_ptr<const PictureFile> read(std::string name, std::string bytes, stage::Size shown,
-                                            const stage::PictureSource::Budget& timeLeft);
+                                            const stage::PictureSource::Budget& timeLeft,
+                                            bool isTried = true);
 
     /// The running program, which each picture that it has read keeps.
     class Process;

@@ -10,9 +10,9 @@ std::shared_ptr<const stage::Picture> Pictures::open(const stage::File& file, st
     auto picture = cache_.get({file.identity(), file.size(), file.version()}, [&] {
         cache_.trim();
         isNew = true;
-        return decoder_.read(file.name(), file.read(decoding::mostFileBytes), shown, timeLeft);
+        return decoder_.read(file.name(), file.read(decoding::mostFileBytes), shown, timeLeft, isTried_);
     });
-    if (!isNew) picture->tryAt(shown, timeLeft);
+    if (!isNew) picture->tryAt(isTried_ ? shown : stage::Size{}, timeLeft);
     return picture;
 }
 

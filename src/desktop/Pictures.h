@@ -24,6 +24,10 @@ public:
     /// The message of a refusal says what is wrong, and leaves it to the caller to name the file.
     std::shared_ptr<const stage::Picture> open(const stage::File& file, stage::Size shown,
                                                const Budget& timeLeft) override;
+    /// Whether the pictures opened from now on are drawn on trial as they are read, as they are at first.
+    /// Those of a movie that is read before the window opens need not be: its first screen is drawn while
+    /// the window opens, and that takes from the movie's time all the same.
+    void tryAsRead(bool isTried) { isTried_ = isTried; }
 
 private:
     /// The identity, size and version of a file, so that one that has been written since is read again.
@@ -31,6 +35,7 @@ private:
 
     Decoder decoder_;
     Cache<Version, PictureFile> cache_{4 * megabyte};
+    bool isTried_ = true;
 };
 
 }  // namespace desktop
