@@ -155,7 +155,7 @@ std::size_t ownMemoryOf(pid_t process) {
     return 0;
 }
 
-TEST(PicturesOfASession, MenuAfterMenuOfLargePngsKeepTheDecoderWithinWhatOneMovieMayKeep) {
+TEST(PicturesOfManyMenus, OfLargePngsInTurnKeepTheDecoderWithinWhatOneMovieMayKeep) {
     TempContent content;
     desktop::Pictures pictures(pictureDecoder(), std::cerr);
     movie::ContentTree tree(content.root(), pictures);
