@@ -3,7 +3,6 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <linux/capability.h>
-#include <linux/ioprio.h>
 #include <sched.h>
 #include <seccomp.h>
 #include <sys/ioctl.h>
@@ -28,6 +27,7 @@
 #include <vector>
 
 #include "decoding/Protocol.h"
+#include "pictures/IoPriority.h"
 
 // What the decoder may still do, and nothing more. Each call that is not named below is refused.
 // - Read the files and folders that the user may read, but for the devices and what /proc shows of other
@@ -365,7 +365,7 @@ bool filterCalls() {
         filter.allowWhereOneOf(call, 0, {0, self});
     for (const std::uint32_t who : {std::uint32_t{0}, self}) {
         filter.allow(SCMP_SYS(setpriority), {argumentIs(0, PRIO_PROCESS), argumentIs(1, who)});
-        filter.allow(SCMP_SYS(ioprio_set), {argumentIs(0, IOPRIO_WHO_PROCESS), argumentIs(1, who)});
+        filter.allow(SCMP_SYS(ioprio_set), {argumentIs(0, ioPriority::whoProcess), argumentIs(1, who)});
     }
     return filter.install();
 }

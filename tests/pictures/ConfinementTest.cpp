@@ -4,7 +4,6 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <linux/fs.h>
-#include <linux/ioprio.h>
 #include <sched.h>
 #include <sys/fanotify.h>
 #include <sys/file.h>
@@ -39,6 +38,7 @@
 #include "desktop/Decoder.h"
 #include "desktop/PictureFile.h"
 #include "pictures/Documents.h"
+#include "pictures/IoPriority.h"
 #include "support/Course.h"
 #include "support/Fixture.h"
 #include "support/RealTime.h"
@@ -74,7 +74,7 @@ std::atomic<int> signalled = 0;
 struct Scheduling {
     int priority = getpriority(PRIO_PROCESS, 0);
     int policy = sched_getscheduler(0);
-    long inputPriority = syscall(SYS_ioprio_get, IOPRIO_WHO_PROCESS, 0);
+    long inputPriority = syscall(SYS_ioprio_get, pictures::ioPriority::whoProcess, 0);
     cpu_set_t processors = [] {
         cpu_set_t set;
         CPU_ZERO(&set);
@@ -243,8 +243,8 @@ TEST(Confinement, LeavesTheDecoderReadingFilesAndNothingMore) {
          Outcome::Refused},
         {"idles its player's input and output",
          [] {
-             return syscall(SYS_ioprio_set, IOPRIO_WHO_PROCESS, getppid(),
-                            IOPRIO_PRIO_VALUE(IOPRIO_CLASS_IDLE, 0)) == 0;
+             return syscall(SYS_ioprio_set, pictures::ioPriority::whoProcess, getppid(),
+                            pictures::ioPriority::valueOf(pictures::ioPriority::idleClass, 0)) == 0;
          },
          Outcome::Refused},
         {"removes a message queue of the user's", [&] { return msgctl(queue, IPC_RMID, nullptr) == 0; },
