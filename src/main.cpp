@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "catalogue/Bindings.h"
+#include "desktop/Drivers.h"
 #include "desktop/Loop.h"
 #include "desktop/Painter.h"
 #include "desktop/Pictures.h"
@@ -30,6 +31,7 @@ int main() try {
     // The picture decoder starts up while the display is connected, which takes about as long. Where there
     // is no display, the window says so later, once the start movie has had its say.
     desktop::Pictures pictures(program.parent_path() / "lumerind-pictures", std::cerr);
+    desktop::chooseDrivers();
     std::optional<desktop::Window::Display> display;
     if (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY")) {
         try {

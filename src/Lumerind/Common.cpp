@@ -69,7 +69,7 @@ void Common::PlaySd(bool play, const std::string& folder, const std::string& nam
     StopChannel();
     if (!play || name.empty()) return;
     const std::string path = mainDir + folder + name + "_" + kind + ".mp3";
-    stage::trace(path);
+    stage::trace(stage::plainPath(path));
     channel = InitSound(path).play();
 }
 
@@ -77,7 +77,7 @@ void Common::StopChannel() { channel.stop(); }
 
 std::shared_ptr<stage::Loader> Common::LoadSwf(const std::string& path, Clip& container,
                                                stage::Loader::OnLoaded onLoaded) {
-    stage::trace(path);
+    stage::trace(stage::plainPath(path));
     auto loader = container.addLoader();
     loader->load(path, [this, loader, onLoaded = std::move(onLoaded)](Clip& root) {
         if (!onLoaded) return;

@@ -4,7 +4,6 @@
 
 #include "Lumerind/Events.h"
 #include "stage/Stage.h"
-#include "stage/Trace.h"
 
 namespace Lumerind {
 namespace {
@@ -36,9 +35,8 @@ void MenuBase::InitGame(Clip& panel) {
 void MenuBase::InitUI() {
     for (const Entry& entry : entries) {
         menuRoot().child(entry.button).on(Pointer::Click, [menu = self(), entry] {
-            const std::string path = menu->common.mainDir + entry.path;
-            stage::trace(path);
-            menu->Load(path);
+            // Loading names the entry's movie.
+            menu->Load(menu->common.mainDir + entry.path);
             menu->ShowLogo(entry.showsLogo);
         });
     }

@@ -55,9 +55,6 @@ bool isWithin(const fs::path& path, const fs::path& folder) {
     return std::mismatch(folder.begin(), folder.end(), path.begin(), path.end()).first == folder.end();
 }
 
-/// How the tree names the file at `path`.
-std::string nameIn(const std::string& path) { return fs::path(path).lexically_normal().generic_string(); }
-
 std::string amountOf(std::size_t bytes) {
     constexpr std::size_t mebibyte = std::size_t{1} << 20;
     return bytes % mebibyte == 0 ? std::to_string(bytes / mebibyte) + " MiB"
@@ -138,7 +135,7 @@ std::shared_ptr<const stage::MovieDef> ContentTree::movie(const std::string& pat
 
 std::string ContentTree::nameOf(const std::string& path) const {
     locate(path);
-    return nameIn(path);
+    return stage::plainPath(path);
 }
 
 std::unique_ptr<const stage::File> ContentTree::open(const std::string& path) const {
@@ -146,7 +143,7 @@ std::unique_ptr<const stage::File> ContentTree::open(const std::string& path) co
     if (rootFolder_.number() < 0) return nullptr;
 
     Descriptor opened = openBeneath(rootFolder_, file.lexically_relative(root_));
-    if (opened.number() >= 0) return std::make_unique<OpenedFile>(nameIn(path), std::move(opened));
+    if (opened.number() >= 0) return std::make_unique<OpenedFile>(stage::plainPath(path), std::move(opened));
     if (errno == ENOENT || errno == ENOTDIR) return nullptr;
     // Also a link that has taken the place of a name since it was checked.
     throw ContentError("the file cannot be read");

@@ -1,8 +1,7 @@
 #include "stage/Catalogue.h"
 
-#include <filesystem>
-
 #include "stage/Loader.h"
+#include "stage/Platform.h"
 
 namespace stage {
 namespace {
@@ -18,9 +17,7 @@ std::shared_ptr<Clip> make(const Catalogue::Maker* maker) {
 }
 
 /// How the catalogue knows a movie, however its path was written.
-std::string movieKey(const std::string& path) {
-    return std::filesystem::path(path).lexically_normal().generic_string();
-}
+std::string movieKey(const std::string& path) { return plainPath(path); }
 
 }  // namespace
 

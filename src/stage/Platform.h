@@ -16,6 +16,10 @@
 // All that the stage needs of the world. `movie` and `desktop` implement it; tests stand in for parts.
 namespace stage {
 
+/// How the content names the file at `path`, a path within it: without "." or "..", and with "/" between its
+/// parts. A diagnostic line names a file so.
+std::string plainPath(const std::string& path);
+
 /// Something is wrong with the content. The message is one line; whoever reports it puts the path in front.
 class ContentError : public std::runtime_error {
 public:

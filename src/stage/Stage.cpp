@@ -15,6 +15,10 @@ Stage* runningStage = nullptr;
 
 }  // namespace
 
+std::string plainPath(const std::string& path) {
+    return std::filesystem::path(path).lexically_normal().generic_string();
+}
+
 void trace(std::string_view line) {
     // Names from a movie file may hold anything; a line must stay one line that reads as it is written.
     Stage::running().platform_.diagnostics << printable(line) + '\n' << std::flush;
@@ -90,7 +94,7 @@ Sound Stage::soundFile(const std::string& path) {
     try {
         name = platform_.content.nameOf(path);
     } catch (const ContentError&) {
-        name = std::filesystem::path(path).lexically_normal().generic_string();
+        name = plainPath(path);
     }
     return {mixer_, std::move(name), Audio::Kind::Narration, scene_->movie_};
 }
@@ -104,7 +108,7 @@ bool Stage::attempt(const std::string& path, const Action& action) {
             action();
             done = true;
         } catch (const ContentError& error) {
-            trace("error: " + path + ": " + error.what());
+            trace("error: " + plainPath(path) + ": " + error.what());
         }
     });
     return done;

@@ -106,9 +106,8 @@ TEST_F(Shell, StartScreenOpensALessonAndComesBack) {
 
     const Screen menu = course.openLesson(28);
     EXPECT_EQ(home["mcMenu"].currentFrame(), 55);
-    EXPECT_EQ(course.lines(),
-              (Names{"Volume5/lession1/../Shared/Sounds/Sd_DJ.mp3", "Volume5/lession28/caidan.json",
-                     "Volume5/lession28/Sounds/Caidan_Intro.mp3"}));
+    EXPECT_EQ(course.lines(), (Names{"Volume5/Shared/Sounds/Sd_DJ.mp3", "Volume5/lession28/caidan.json",
+                                     "Volume5/lession28/Sounds/Caidan_Intro.mp3"}));
     EXPECT_TRUE(logoShows());
 
     menu.click("btnBack");
