@@ -7,7 +7,8 @@
 namespace desktop {
 
 void chooseDrivers() {
-    if (std::getenv("XDG_RUNTIME_DIR")) return;
+    // The libraries take only a full path for the folder.
+    if (const char* folder = std::getenv("XDG_RUNTIME_DIR"); folder && *folder == '/') return;
     // Wayland finds a display named by its full path without the folder.
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     if (!wayland || *wayland != '/') SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,KMSDRM");

@@ -159,6 +159,18 @@ TEST(Window, PlaysOnWithoutAnAudioDeviceAndClosesOnRequest) {
     EXPECT_THAT(twins.real.lines(), Contains(StartsWith("No audio device")).Times(1));
 }
 
+TEST(Window, LeavesNothingBehindWhereTheUserHasNoRuntimeFolder) {
+    const TempContent folder;
+    const std::filesystem::path temporary = folder.root() / "temporary";
+    std::filesystem::create_directory(temporary);
+    Twins twins(1366, 768,
+                {{"XDG_RUNTIME_DIR", ""}, {"TMPDIR", temporary.string()}, {"SDL_AUDIODRIVER", ""}});
+    expectCleanExit(twins);
+    // The sound library would make a folder there, and a link to it among the user's settings.
+    EXPECT_TRUE(std::filesystem::is_empty(temporary));
+    EXPECT_FALSE(std::filesystem::exists(twins.desktop.folder() / "pulse"));
+}
+
 /// The processes that `parent` has started, from any of its threads.
 std::vector<pid_t> childrenOf(pid_t parent) {
     std::vector<pid_t> children;
@@ -219,10 +231,16 @@ TEST(Window, SaysSoWhenItCannotShowTheStartMovie) {
 }
 
 TEST(Window, SaysSoWhenThereIsNoDisplay) {
-    const TempContent folder;
-    Process program({LUMERIND_PROGRAM}, {{"SDL_VIDEODRIVER", "offscreen"}}, folder.root() / "log");
-    EXPECT_EQ(program.awaitExit(), 1);
-    EXPECT_THAT(program.lines(), ElementsAre(HasSubstr("no display")));
+    // A display that shows nothing, and none at all, as for a user logged in from afar.
+    for (const Environment& environment :
+         {Environment{{"SDL_VIDEODRIVER", "offscreen"}},
+          Environment{
+              {"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"XDG_RUNTIME_DIR", ""}, {"SDL_VIDEODRIVER", ""}}}) {
+        const TempContent folder;
+        Process program({LUMERIND_PROGRAM}, environment, folder.root() / "log");
+        EXPECT_EQ(program.awaitExit(), 1);
+        EXPECT_THAT(program.lines(), ElementsAre(HasSubstr("no display")));
+    }
 }
 
 }  // namespace
