@@ -11,10 +11,8 @@ Chain lesson01() {
          .verdict = checkBy(&Drag_Free_NoCopy_PinBanV4::Check2, {{0, 4}, {1, 2}, {1, 2}, {3}, {0, 4}})},
 
         // Two windows, each filled by two triangles (pieces 0 and 3) or two strips (pieces 1 and 2). The
-        // pieces
-        // don't snap; each one's point lies in a place: 0 and 1 by the middle of a window, 2 to 5 by the
-        // middle
-        // of one of their halves. The strips lie either way round.
+        // pieces don't snap, so each one's point must lie in a place: 0 and 1 by the middle of a window,
+        // 2 to 5 by the middle of one half of a window. The strips lie either way round.
         {.templates = {use<Drag_Free_NoCopy_PinBanV4>(
              {.btnCount = 4, .btnName = "mc", .areaCount = 6, .rotateTri = 15, .isClose = false})},
          .verdict = anyKeyBy(&Drag_Free_NoCopy_PinBanV4::Check,
