@@ -65,7 +65,7 @@ std::vector<Page> games() {
                                    adding({2, "🌼"}, {1, "🦋"}, small), adding({2, "🐌"}, {2, "🍄"}, small)},
                                   2),
                   .cards = {.numbers = {1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 4, 4}}}),
-        feedingPage("Give each animal one worm, then finish the sums.",
+        feedingPage("Give each pond as many worms as animals. Finish the sums.",
                     {{{1, "🦆"}, {1, "🐥"}, "1 + 1 = [2]"},
                      {{3, "🐟"}, {1, "🐠"}, "3 + 1 = [4]"},
                      {{1, "🐸"}, {1, "🐢"}, "1 + 1 = [2]"},
