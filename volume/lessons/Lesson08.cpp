@@ -53,7 +53,7 @@ std::vector<Page> games() {
              .figure = sheetOfThree(adding({3, "🦆"}, {1, "🦢"}, large),
                                     adding({1, "🐢"}, {2, "🐸"}, large), adding({2, "🐟"}, {1, "🐠"}, large)),
              .cards = {.numbers = {1, 1, 1, 2, 2, 3, 4, 3, 3, 5}}}),
-        answersAloneFail(cardPage({.sentence = "Count each group, then how many are in the pond now.",
+        answersAloneFail(cardPage({.sentence = "Count each group, then how many in all.",
                                    .figure = sheet({addingInLine({2, "🐸"}, {2, "🐸"}, wide),
                                                     addingInLine({1, "🦢"}, {2, "🦢"}, wide),
                                                     addingInLine({3, "🐢"}, {1, "🐢"}, wide)},
