@@ -171,6 +171,8 @@ Page monthLengthsPage(const std::string& sentence, const std::vector<Month>& mon
     const Moves ticking = takingRed + Moves{tap("btn0")};
     page.cheers(colouring + ticking);
     page.fails(colouring);
+    // The tick boxes take no tap before the red crayon, as the sentence says.
+    page.fails(colouring + Moves{tap("btn0")});
     page.fails(colouring + Moves{tap("pbtn0")} + ticking);
     // With the red crayon held, a tap on the month itself still paints it.
     page.fails(colouring + takingRed + Moves{tap("pbtn0"), tap("btn0")});
