@@ -98,9 +98,9 @@ Page twoWindowsPage(const std::string& sentence) {
                  .at(middle));
     for (const Point window : windows) page.add(rectangleTile({2 * half, 2 * half}, {}, window).outline());
 
-    // Pieces don't snap, so a piece is judged by whether its point lies in an unseen place a little larger
-    // than a hand's slip: a triangle's point by the middle of its window, a strip's by the middle of its
-    // half. Neither hangs far over the wall, and a strip on the middle of a window lies in neither half.
+    // Pieces don't snap, so a piece is judged by whether its point lies in an unseen place, as wide as a hand
+    // may slip: a triangle's by the middle of its window, a strip's by the middle of its half. So neither
+    // hangs far over the wall, and a strip on the middle of a window lies in neither half.
     const auto place = [&](Point at, Size size) {
         return clip({box(size, {.fill = colour::white}, 0).faded(0)}).at(at);
     };
