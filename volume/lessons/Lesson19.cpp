@@ -111,7 +111,7 @@ std::vector<Page> games() {
                   .cards = {.numbers = {1, 2, 2, 3, 3,  4,  4,  5,  5,  6,  6,  7,
                                         7, 8, 8, 9, 10, 10, 10, 10, 10, 10, 10, 10},
                             .room = doubleTray}}),
-        beadsToTenPage("Colour each bead like its ring. Count the red, then the blue.", upTo(2, 9),
+        beadsToTenPage("Colour the beads like the rings. Then count every string.", upTo(2, 9),
                        {.numbers = upTo(1, 10)}),
         rodsToTenPage("Drag a rod onto every row. Count the green, then the orange.", upTo(1, 8),
                       {.numbers = upTo(1, 9)}),

@@ -48,26 +48,26 @@ std::vector<Page> games() {
                   .figure = takingAway({8, "🍎"}, 5, {.size = 170, .perRow = 4}),
                   .cards = cards}),
         // Two kinds in each picture, and nothing crossed out: the sum may count either kind first, and the
-        // take-away may take away either kind.
-        cardPage({.sentence = "Add the eggs and chicks. Then take away one kind.",
+        // take-away, whose kinds share one pen, may take away either kind from them all.
+        cardPage({.sentence = "Add the eggs and chicks. Then take one kind from them all.",
                   .figure = sheet({addingEitherWay({6, "🥚"}, {4, "🐣"}, 120),
                                    takingOneKindAway({8, "🥚"}, {2, "🐣"}, 120)},
                                   2),
                   .cards = cards,
                   .alsoRight = {{4, 6, 10, 10, 8, 2}, {4, 6, 10, 10, 2, 8}, {6, 4, 10, 10, 2, 8}},
-                  .lookAlikes = {{6, 4, 10, 8, 10, 2}, {6, 4, 10, 10, 8, 8}}}),
+                  .lookAlikes = {{6, 4, 10, 8, 10, 2}, {6, 4, 10, 10, 8, 8}, {6, 4, 10, 8, 2, 6}}}),
         cardPage({.sentence = "The crossed out ducks swam away. How many are left?",
                   .figure = takingAway({7, "🦆"}, 4, {.size = 170, .perRow = 4}),
                   .cards = cards}),
         cardPage(
-            {.sentence = "Take away one kind at the top. Add both kinds below.",
+            {.sentence = "Take one kind from all at the top. Add both kinds below.",
              .figure = sheet(
                  {takingOneKindAway({1, "🧅"}, {5, "🥕"}, 84), takingOneKindAway({5, "🌽"}, {2, "🍅"}, 84),
                   addingEitherWay({6, "🐷"}, {4, "🐶"}, 84), addingEitherWay({2, "🐓"}, {7, "🐥"}, 84)},
                  2),
              .cards = cards,
              .alsoRight = {{6, 5, 1, 7, 2, 5, 4, 6, 10, 7, 2, 9}},
-             .lookAlikes = {{6, 1, 5, 7, 5, 2, 6, 4, 9, 2, 7, 10}}}),
+             .lookAlikes = {{6, 1, 5, 7, 5, 2, 6, 4, 9, 2, 7, 10}, {5, 1, 4, 5, 2, 3, 6, 4, 10, 2, 7, 9}}}),
         // Either sum may count either kind first, but not both the same way round.
         cardPage(
             {.sentence = "Start each sum with a different animal.",
@@ -76,11 +76,11 @@ std::vector<Page> games() {
              .cards = cards,
              .alsoRight = {{2, 6, 8, 6, 2, 8}},
              .lookAlikes = {{6, 2, 8, 6, 2, 8}, {2, 6, 8, 2, 6, 8}}}),
-        cardPage({.sentence = "Take away one kind of fruit, then the other.",
-                  .figure = takingEachAway({4, "🍐"}, {3, "🍓"}, 150),
+        cardPage({.sentence = "From all the fruit, take away one kind, then the other.",
+                  .figure = takingEachAway(bothInOnePen({4, "🍐"}, {3, "🍓"}, 150), {4, "🍐"}, {3, "🍓"}),
                   .cards = cards,
                   .alsoRight = {{7, 3, 4, 7, 4, 3}},
-                  .lookAlikes = {{7, 4, 3, 7, 4, 3}}}),
+                  .lookAlikes = {{7, 4, 3, 7, 4, 3}, {4, 3, 1, 7, 4, 3}}}),
         cardPage({.sentence = "Count each group, then add them up.",
                   .figure = sheet(
                       {addingInLine({3, "🌻"}, {5, "🌷"}, wide), addingInLine({4, "🐝"}, {5, "🦋"}, wide),

@@ -68,7 +68,7 @@ Page stickers() {
 std::vector<Page> games() {
     using enum Weekday;
     return {
-        monthLengthsPage("Colour each month by its number. Then tick the shortest.",
+        monthLengthsPage("Colour the 31s and the 30s. Tap red, then tick the shortest.",
                          {{"January", 31, Monday},
                           {"February", 28, Thursday},
                           {"March", 31, Thursday},

@@ -159,15 +159,20 @@ Page monthLengthsPage(const std::string& sentence, const std::vector<Month>& mon
     const auto marked = [](int days, Color color) {
         return Figure(disc(104, solid(lighter(color, 0.4)))).add(label(std::to_string(days), 56));
     };
-    // The months are coloured first, and the crayon that ticks is taken after: the hand points at the
-    // colours.
-    const Figure hand = padded(wandering(emoji("👉", 96), 24, 30).untouchable(), {176, 0});
-    page.place(row({hand, marked(31, colors[0]), palette(colors), marked(30, colors[1])}),
+    // The months are coloured first, and the crayon that ticks is taken after: a hand points at the colours,
+    // and a while later another at the red crayon, since the tick boxes take no tap before it.
+    const auto hand = [] { return wandering(emoji("👉", 96), 24, 30).untouchable(); };
+    page.place(row({padded(hand(), {176, 0}), marked(31, colors[0]), palette(colors), marked(30, colors[1])}),
                {80, layout::tray.y, 800, layout::tray.height});
-    const Moves takingRed = addGateCrayon(page, {1280, layout::tray.centre().y}, {colour::red}, false);
+    const Point red{1280, layout::tray.centre().y};
+    const Moves takingRed = addGateCrayon(page, red, {colour::red}, false);
+    constexpr int whileColouring = 300;
+    page.add(appearingAfter(hand().at(red - Point{150, 0}), whileColouring));
     const Moves ticking = takingRed + Moves{tap("btn0")};
     page.cheers(colouring + ticking);
     page.fails(colouring);
+    // The tick boxes take no tap before the red crayon, as the sentence says.
+    page.fails(colouring + Moves{tap("btn0")});
     page.fails(colouring + Moves{tap("pbtn0")} + ticking);
     // With the red crayon held, a tap on the month itself still paints it.
     page.fails(colouring + takingRed + Moves{tap("pbtn0"), tap("btn0")});

@@ -214,16 +214,26 @@ Page beadsToTenPage(const std::string& sentence, const std::vector<int>& reds, c
             beads.push_back(Figure(inside).add(disc(60, pen(ring, 7)).untouchable()));
         }
         // Two rows of five, as in a ten-frame: a row of ten set far enough apart to tap one bead at a time
-        // is too long for two strings side by side.
-        strings.push_back(row({grid(beads, 5, {12, 12}),
-                               numberSentence(numbered("[", red) + numbered("] + [", 10 - red) + "]")},
-                              24));
+        // is too long for two strings side by side. Each box is edged like the rings that it counts.
+        const auto counting = [&](int count, Color color) {
+            return colouredBlank(count, darker(color, 0.2));
+        };
+        strings.push_back(
+            row({grid(beads, 5, {12, 12}),
+                 row({counting(red, colors[0]), symbol("+"), counting(10 - red, colors[1])}, 4)},
+                24));
     }
 
     Page page{.sentence = sentence};
     const auto blanks = page.place(grid(onPlates(strings, 4), 2, {10, 50}));
     page.place(palette(colors), crayonsInTray);
-    judgeTogether(page, cardsBesideCrayons(page, blanks, laid), movesOf(colouring));
+    const CardTable table = cardsBesideCrayons(page, blanks, laid);
+    judgeTogether(page, table, movesOf(colouring));
+    // The example is painted already, but its boxes are asked too.
+    Board example = table.answers();
+    const auto at = static_cast<int>(std::ranges::find(reds, 5) - reds.begin());
+    example.at(2 * at) = example.at(2 * at + 1) = 0;
+    page.fails(movesOf(colouring) + table.reaching(example));
     return page;
 }
 

@@ -192,6 +192,12 @@ Page feedingPage(const std::string& sentence, const std::vector<Pond>& ponds, co
                 drag(numbered("mc", static_cast<int>(moves.size())), beneath + animal.position()));
     }
     judgeTogether(page, table, moves);
+    // A pond's worms are counted together, as the sentence says, so the first pond's both by one animal are
+    // right too.
+    Moves together = moves;
+    together.at(1) = drag("mc1", page.positionOf("areapan0") + Point{-40, 120} +
+                                     animalsIn(ponds.front()).parts.at(0).position());
+    page.cheers(together + table.solution());
     return page;
 }
 

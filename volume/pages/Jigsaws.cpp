@@ -98,30 +98,32 @@ Page twoWindowsPage(const std::string& sentence) {
                  .at(middle));
     for (const Point window : windows) page.add(rectangleTile({2 * half, 2 * half}, {}, window).outline());
 
-    // A piece is judged by whether its box meets a place, so each half of a window has a narrow place by its
-    // outer edge: a strip that fills a half meets its own and not the other's, and one dropped on the middle
-    // meets neither. A triangle's box is the whole window, so it meets both. The second window takes its
-    // strips either way round, the first only with each strip's knob by the middle: the knobs say so.
-    constexpr double reach = 36;
-    const auto place = [&](int window, int side) {
-        return clip({box({reach, 160}, {}, 0)})
-            .at(windows.at(window) + Point{side * (half - 10 - reach / 2), 0});
+    // Pieces don't snap, so a piece is judged by whether its point lies in an unseen place, as wide as a hand
+    // may slip: a triangle's by the middle of its window, a strip's by the middle of its half. So neither
+    // hangs far over the wall, and a strip on the middle of a window lies in neither half.
+    const auto place = [&](Point at, Size size) {
+        return clip({box(size, {.fill = colour::white}, 0).faded(0)}).at(at);
     };
-    constexpr int left = -1;
-    constexpr int right = 1;
-    page.add(place(0, right).named("area0"));
-    page.add(place(1, left).named("area1"));
-    page.add(place(1, right).named("area2"));
-    page.add(place(0, left).named("area3"));
+    constexpr Size ofTriangle{90, 90};
+    constexpr Size ofStrip{60, 90};
+    const Point toLeft{-half / 2, 0};
+    const Point toRight{half / 2, 0};
+    page.add(place(windows[0], ofTriangle).named("area0"));
+    page.add(place(windows[1], ofTriangle).named("area1"));
+    page.add(place(windows[0] + toLeft, ofStrip).named("area2"));
+    page.add(place(windows[0] + toRight, ofStrip).named("area3"));
+    page.add(place(windows[1] + toLeft, ofStrip).named("area4"));
+    page.add(place(windows[1] + toRight, ofStrip).named("area5"));
 
     const auto triangle = [](double side) {
         return polygon({{-half, -half}, {half, half}, {-side * half, side * half}}, solid(colour::blue));
     };
-    // A strip's knob shows the edge that stands by the middle of the window.
     const auto strip = [](int knobSide) {
         return clip({rectangleTile({half, 2 * half}, colour::green).filled(),
                      disc(22, solid(colour::yellow)).at({knobSide * (half / 2 - 18), 0})});
     };
+    constexpr int left = -1;
+    constexpr int right = 1;
     page.add(clip({triangle(1)}).named("mc0").as(Node::Role::Touchable).at({290, 350}));
     page.add(clip({strip(right)}).named("mc1").as(Node::Role::Touchable).at({290, 710}));
     page.add(clip({strip(left).turned(-15)}).named("mc2").as(Node::Role::Touchable).at({1630, 350}));
@@ -134,31 +136,34 @@ Page twoWindowsPage(const std::string& sentence) {
         return Moves{drag("mc0", windows.at(ofTriangles) + off), drag("mc3", windows.at(ofTriangles) - off),
                      drag("mc1", strips + first), drag("mc2", strips + second), tap("btnRotate")};
     };
-    const Point toLeft{-half / 2, 0};
-    const Point toRight{half / 2, 0};
-    page.cheers(glazing(0, toLeft, toRight));
-    page.cheers(glazing(1, toLeft, toRight));
-    // Strips the other way round, knobs outwards, still fill the second window.
-    page.cheers(glazing(0, toRight, toLeft));
-    // Dropped a little off: the strips towards the middle or outwards.
-    page.cheers(glazing(0, toLeft + Point{25, 20}, toRight + Point{-25, 20}, {20, 15}));
-    page.cheers(glazing(1, toLeft + Point{-30, -20}, toRight + Point{30, -20}, {-15, 20}));
+    // Each window takes either pair, and its strips either way round.
+    for (const int ofTriangles : {0, 1}) {
+        page.cheers(glazing(ofTriangles, toLeft, toRight));
+        page.cheers(glazing(ofTriangles, toRight, toLeft));
+    }
+    // Dropped a little off, as a hand slips.
+    page.cheers(glazing(0, toLeft + Point{25, 40}, toRight + Point{-25, -40}, {40, -40}));
+    page.cheers(glazing(1, toRight + Point{-25, -40}, toLeft + Point{25, 40}, {-40, 40}));
     // Triangles the other way round, each turned half a turn.
     const Moves halfTurn(12, tap("btnRotate"));
     page.cheers(Moves{drag("mc0", windows[0])} + halfTurn + Moves{drag("mc3", windows[0])} + halfTurn +
                 Moves{drag("mc1", windows[1] + toLeft), drag("mc2", windows[1] + toRight), tap("btnRotate")});
-    // In the first window the knobs stand by the middle.
-    page.fails(glazing(1, toRight, toLeft));
-    // Both strips in one half of a window, or both on its middle, leave it half empty.
     for (const int ofTriangles : {0, 1}) {
+        // Both strips in one half of a window, or both on its middle, leave it half empty.
         page.fails(glazing(ofTriangles, toLeft, toLeft));
         page.fails(glazing(ofTriangles, toRight, toRight));
         page.fails(glazing(ofTriangles, {}, {}));
+        // A triangle hanging over the wall leaves a corner of its window empty.
+        page.fails(glazing(ofTriangles, toLeft, toRight, {0, -70}));
+        page.fails(glazing(ofTriangles, toLeft, toRight, {70, 0}));
+        // So does a strip hanging over the wall.
+        page.fails(glazing(ofTriangles, toLeft + Point{-50, 0}, toRight));
+        page.fails(glazing(ofTriangles, toLeft, toRight + Point{0, 70}));
     }
     // A third piece in a window leaves the other half empty.
     page.fails({drag("mc0", windows[0]), drag("mc3", windows[0]), drag("mc1", windows[0] + toLeft),
                 drag("mc2", windows[1] + toRight), tap("btnRotate")});
-    // A triangle and a rectangle leave a window half empty, so each window takes a pair of the same shape.
+    // A triangle and a strip leave a window half empty, so each window takes a pair of the same shape.
     page.fails({drag("mc0", windows[0]), drag("mc3", windows[1]), drag("mc1", windows[0] + toRight),
                 drag("mc2", windows[1] + toRight), tap("btnRotate")});
     return page;

@@ -122,7 +122,7 @@ Page rodsToTenPage(const std::string& sentence, const std::vector<int>& lengths,
         const int index = static_cast<int>(questions.size());
         const int rest = 10 - length;
         // Each gap, the example's too, is drawn as a place that waits for its piece.
-        const Figure rods = row({rod(length, solid(colour::teal)),
+        const Figure rods = row({rod(length, solid(colour::green)),
                                  rod(rest, {.fill = colour::white, .stroke = colour::orange, .dashed = true})
                                      .named(numbered("Area", index))},
                                 0);

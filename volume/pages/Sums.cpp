@@ -104,15 +104,23 @@ Figure penPerKind(const Things& first, const Things& second, double size) {
     return row({left, right});
 }
 
-Figure takingEachAway(const Things& first, const Things& second, double size) {
+Figure bothInOnePen(const Things& first, const Things& second, double size) {
     const int all = first.count + second.count;
-    return column({penPerKind(first, second, size), takeAwaySentence(all, first.count),
-                   takeAwaySentence(all, second.count)});
+    return penned(mixedGroup({first, second}, {.size = size, .perRow = (all + 1) / 2}));
+}
+
+Figure takingEachAway(const Figure& picture, const Things& first, const Things& second) {
+    const int all = first.count + second.count;
+    return column({picture, takeAwaySentence(all, first.count), takeAwaySentence(all, second.count)});
+}
+
+Figure takingEachAway(const Things& first, const Things& second, double size) {
+    return takingEachAway(penPerKind(first, second, size), first, second);
 }
 
 Figure takingOneKindAway(const Things& first, const Things& second, double size) {
     return column(
-        {penPerKind(first, second, size), takeAwaySentence(first.count + second.count, first.count)});
+        {bothInOnePen(first, second, size), takeAwaySentence(first.count + second.count, first.count)});
 }
 
 Figure sumPicture(const std::string& terms, const std::string& glyph, const std::string& added,

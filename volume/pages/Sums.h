@@ -38,7 +38,12 @@ Figure penPerKind(const Things& first, const Things& second, double size);
 /// The same, above a take-away of each kind. Nothing marks which kind each of them takes away, so that they
 /// may come in either order.
 Figure takingEachAway(const Things& first, const Things& second, double size);
-/// The same above one take-away, "[7] - [4] = [3]", which may take away either kind: nothing is crossed out.
+/// Two kinds of things mixed in one pen, in two rows at most: the whole that a take-away starts from.
+Figure bothInOnePen(const Things& first, const Things& second, double size);
+/// `picture` above a take-away of each kind, in either order.
+Figure takingEachAway(const Figure& picture, const Things& first, const Things& second);
+/// Both kinds in one pen above one take-away, "[7] - [4] = [3]", which may take away either kind: nothing is
+/// crossed out.
 Figure takingOneKindAway(const Things& first, const Things& second, double size);
 
 /// What `terms` begins with, such as "3 + 4" or "7 - [2]", in things: `glyph` with `added`, or some crossed
