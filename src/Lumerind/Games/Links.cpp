@@ -139,6 +139,20 @@ bool Link_Multi::judge(Rules rules) const {
     return true;
 }
 
+bool Link_MultiV2::CheckWhole() const {
+    if (!Check()) return false;
+    for (int item = 0; item < std::ssize(ansArray_); ++item) {
+        const std::vector<int>& allowed = ansArray_[item];
+        if (!allowed.empty() && allowed.front() == unlinked) continue;
+        const std::vector<int> partners = partnersOf(item);
+        const auto linked = [&](int partner) {
+            return std::ranges::find(partners, partner) != partners.end();
+        };
+        if (!std::ranges::all_of(allowed, linked)) return false;
+    }
+    return true;
+}
+
 void Link_MultiV3::Init(Clip& root, const Setup& setup) {
     gate_.closeUntilClickOn(root.child(setup.color));
     Link_MultiV2::Init(root, {.btnName = setup.btnName, .ans = setup.ans});

@@ -105,7 +105,6 @@ protected:
 
     bool judge(Rules rules) const;
 
-private:
     ListKey ansArray_;
 };
 
@@ -113,6 +112,8 @@ private:
 class Link_MultiV2 : public Link_Multi {
 public:
     bool Check() const { return judge(Rules::Extended); }
+    /// As `Check`, and each item is linked to every partner that its list allows, as along a path.
+    bool CheckWhole() const;
     const std::vector<Clip*>& Btns() const { return btns_; }
 };
 

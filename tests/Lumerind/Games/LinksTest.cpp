@@ -176,6 +176,27 @@ TEST_F(Linking, TheLaterMultipleLinksKnowTheUnlinkedEntryAndReportAStrayLink) {
     EXPECT_EQ(player.lines(), (Lines{"1", "2"}));
 }
 
+TEST_F(Linking, AWholePathNeedsEveryLinkThatItsKeyAllows) {
+    Link_MultiV2 game;
+    game.Init(screen.root(), {.ans = {{1}, {0, 2}, {1, 3}, {2}}});
+
+    const struct {
+        Numbers clicks;
+        bool whole;
+    } cases[] = {
+        {{0, 1, 1, 2, 2, 3}, true},
+        {{3, 2, 0, 1, 2, 1}, true},
+        {{0, 1, 2, 3}, false},
+        {{0, 1, 1, 2, 2, 3, 0, 2}, false},
+    };
+    for (const auto& played : cases) {
+        SCOPED_TRACE(testing::PrintToString(played.clicks));
+        passes(game, played.clicks);
+        EXPECT_EQ(game.CheckWhole(), played.whole);
+    }
+    EXPECT_TRUE(passes(game, {0, 1, 2, 3})) << "the plain check lets a link be left out";
+}
+
 TEST_F(Linking, TheGateHoldsBackMultipleLinksUntilItIsClickedOnce) {
     Link_MultiV3 game;
     game.Init(screen.root(), {.ans = {{1}, {0}, {unlinked}}});
