@@ -44,10 +44,10 @@ Chain lesson12() {
              {.btnNums = range(1, 8), .limits = {3, 3, 3, 3, 3, 4, 3, 3}, .ans = sums})},
          .verdict = areaRule({ownKey(sums)})},
 
-        // A path over items 0 to 3, whose middle link may be left out; the other three stay unlinked.
+        // A whole path over items 0 to 3; the other three stay unlinked.
         {.templates = {use<Link_MultiV3>(
              {.ans = {{1}, {0, 2}, {1, 3}, {2}, {unlinked}, {unlinked}, {unlinked}}})},
-         .verdict = templateCheck()},
+         .verdict = checkBy<Link_MultiV3>(&Link_MultiV3::CheckWhole)},
 
         // Every answer is 6.
         {.templates = {use<Drag_FillNumCopy>(

@@ -6,8 +6,9 @@ namespace games {
 
 Chain lesson15() {
     return {
-        // Items 0, 3, 4 and 5 each go with item 6; items 1 and 2 don't.
-        {.templates = {use<Link_MultiV3>({.ans = {{6}, {}, {}, {6}, {6}, {6}, {0, 3, 4, 5}}})},
+        // Items 0, 3, 4 and 5 each go with item 6; items 1 and 2 take no link.
+        {.templates = {use<Link_MultiV3>(
+             {.ans = {{6}, {unlinked}, {unlinked}, {6}, {6}, {6}, {0, 3, 4, 5}}})},
          .verdict = templateCheck()},
 
         // Three answers of 7, then three parts of 7.
@@ -20,8 +21,8 @@ Chain lesson15() {
                                           .ans = {2, 5, 7, 3, 4, 7, 4, 3, 7, 5, 2, 7, 6, 1, 7}})},
          .verdict = templateCheck()},
 
-        // Each of the first five items has its partner among the last five.
-        {.templates = {use<Link_Multi>({.ans = {{9}, {6}, {7}, {8}, {5}, {4}, {1}, {2}, {3}, {0}}})},
+        // Each of the first five items has its partner among the last five, and a new link replaces the old.
+        {.templates = {use<Link_Single>({.ans = {9, 6, 7, 8, 5, 4, 1, 2, 3, 0}})},
          .verdict = templateCheck()},
 
         // Six answers; the card 4 is left over.

@@ -1,4 +1,5 @@
-// A click on an item of one side and then on one of the other joins the two for good.
+// A click on an item of one side and then on one of the other joins the two. An item that takes one link
+// loses the one it had when it is clicked again.
 #include <algorithm>
 #include <array>
 #include <memory>
@@ -36,22 +37,22 @@ public:
 
     /// An item that was waiting keeps its glow until the next click.
     void restart() {
-        sp_.clear();
         links_.clear();
         waitingSide_.reset();
-        for (const auto& side : sides_) {
-            for (Clip* clip : side) clip->pointerEnabled = true;
-        }
+        redraw();
     }
 
 private:
     Clip& item(std::size_t side, int number) const { return *sides_.at(side).at(number - 1); }
 
     void click(std::size_t side, int number) {
-        // A click on a clip inside a spent item still bubbles up to it.
-        if (!item(side, number).pointerEnabled) return;
         for (const auto& clips : sides_) {
             for (Clip* clip : clips) Common::removFilter(*clip);
+        }
+        // An item that takes one link loses the one it had: the new line replaces the old.
+        if (rules_.at(side).takesOneLink) {
+            std::erase_if(links_, [&](const Link& link) { return link.at(side) == number; });
+            redraw();
         }
         clicked_.at(side) = number;
         if (waitingSide_.value_or(side) == side) {
@@ -59,13 +60,16 @@ private:
             waitingSide_ = side;
             return;
         }
-        sp_.drawLine(item(0, clicked_[0]).position(), item(1, clicked_[1]).position(),
-                     {.width = 3, .color = 0xFF0000});
-        for (const std::size_t end : {0U, 1U}) {
-            if (rules_.at(end).takesOneLink) item(end, clicked_.at(end)).pointerEnabled = false;
-        }
         links_.push_back(clicked_);
         waitingSide_.reset();
+        redraw();
+    }
+
+    void redraw() {
+        sp_.clear();
+        for (const Link& link : links_)
+            sp_.drawLine(item(0, link[0]).position(), item(1, link[1]).position(),
+                         {.width = 3, .color = 0xFF0000});
     }
 
     std::array<Side, 2> rules_;

@@ -11,6 +11,16 @@ namespace {
 
 using Names = std::vector<std::string>;
 
+/// The segments drawn on the page's own shapes.
+std::size_t drawnLines(const Screen& page) {
+    std::size_t lines = 0;
+    for (const auto& child : page.root().children()) {
+        if (child->kind() == stage::Node::Kind::Shape)
+            lines += static_cast<const stage::Shape&>(*child).segments().size();
+    }
+    return lines;
+}
+
 class Practising : public testing::Test {
 protected:
     /// One of the two pages of lesson 16.
@@ -54,11 +64,16 @@ TEST_F(Practising, AFreePageHasNoVerdict) {
     EXPECT_EQ(page.check(), Verdict::None);
 }
 
-TEST_F(Practising, ALinkedItemIsSpentEvenWhereItHoldsAClip) {
+TEST_F(Practising, ALinkedItemClickedAgainGivesUpItsLineEvenWhereItHoldsAClip) {
     const Screen page = course.open(9, "baobao");
     page["a1"].addInstanceOf(page["a2"]).moveTo({});
-    for (const char* name : {"a1", "b1", "a1"}) page.click(name);
-    EXPECT_FALSE(page["a1"].glow);
+    for (const char* name : {"a1", "b2", "a1"}) page.click(name);
+    EXPECT_TRUE(page["a1"].glow);
+    EXPECT_EQ(drawnLines(page), 0U);
+
+    for (const char* name : {"b1", "b2", "a2", "a3", "b3", "b4", "a4"}) page.click(name);
+    EXPECT_EQ(drawnLines(page), 4U);
+    EXPECT_EQ(page.check(), Verdict::Cheer);
 }
 
 TEST_F(Practising, AFilledOutlineRefusesAPiece) {
@@ -87,7 +102,6 @@ TEST_F(Practising, ALinkWaitsWithAGlowAndItsLineBlocksNoClick) {
     EXPECT_FALSE(page["a2"].glow);
     EXPECT_TRUE(page["a1"].glow);
     page.click("b1");
-    EXPECT_FALSE(page.reach(page["b1"])) << "it takes one link only";
 
     page.click(page.positionOf("a1"));
     EXPECT_TRUE(page["a1"].glow) << "clicked on the very end of the line";

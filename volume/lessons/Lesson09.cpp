@@ -98,10 +98,13 @@ std::vector<Page> practice() {
         item.face = column({sumPicture(terms, "🥕", "🥬", {.size = 70}), item.face});
         return item;
     };
-    return {twoSidesPage(
+    Page page = twoSidesPage(
         "Tap a sum, then the rabbit that shows its answer.",
         {meal(1, "2 + 3"), meal(2, "1 + 1"), meal(3, "3 + 1"), meal(4, "1 + 2")},
-        {sumItem(2, "2", "🐰"), sumItem(4, "3", "🐰"), sumItem(3, "4", "🐰"), sumItem(1, "5", "🐰")})};
+        {sumItem(2, "2", "🐰"), sumItem(4, "3", "🐰"), sumItem(3, "4", "🐰"), sumItem(1, "5", "🐰")});
+    // A wrong line, which a new one from the same sum replaces, and one to the same rabbit too.
+    page.cheers(Moves{tap("a1"), tap("b2"), tap("a3"), tap("b1")} + page.trials.front().moves);
+    return {page};
 }
 
 }  // namespace

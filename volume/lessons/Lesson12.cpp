@@ -44,11 +44,11 @@ std::vector<Page> games() {
                        numberSentence(std::to_string(left) + numbered(" + ", right) + " = [6]")});
     };
     return {
-        rowsOfSixPage({.sentence = "Colour each group like its crayon, then add them up.",
-                       .clue = RowsOfSix::Clue::Crayons,
+        rowsOfSixPage({.sentence = "Colour each group like its paint drop, then add them up.",
+                       .clue = RowsOfSix::Clue::Drops,
                        .leading = {2, 3, 4, 5},
                        .cards = {.numbers = {1, 2, 3, 4, 5, 6, 7, 8, 9, 0}, .prefix = "nbtn"}}),
-        answersAloneFail(cardPage({.sentence = "Count each group, then how many are in the pond now.",
+        answersAloneFail(cardPage({.sentence = "Count each group, then how many in all.",
                                    .figure = sheet({addingInLine({2, "🐸"}, {4, "🐢"}, wide),
                                                     addingInLine({3, "🦆"}, {3, "🐥"}, wide),
                                                     addingInLine({1, "🦩"}, {5, "🐟"}, wide)},

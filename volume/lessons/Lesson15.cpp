@@ -45,12 +45,24 @@ std::vector<Page> games() {
     const auto low = [](int index, const std::string& terms, const std::string& bearer) {
         return sumItem(index, terms, bearer, 60);
     };
+    Page whale = linkPage({.sentence = "Tap the crayon first. Join the whale to every sum of 7.",
+                           .rows = {{low(0, "3 + 4", "🐠"), low(1, "2 + 4", "🐟"), low(3, "6 + 1", "🐡")},
+                                    {low(6, "7", "🐳")},
+                                    {low(4, "2 + 5", "🐟"), low(2, "4 + 1", "🐠"), low(5, "4 + 3", "🐡")}},
+                           .gated = true});
+    // A line between two sums that make no 7 runs through the whale's dots.
+    whale.fails(whale.trials.front().moves + linking({{1, 2}}));
+    Page left =
+        linkPage({.sentence = "How many are left? Join each picture to its number.",
+                  .rows = {{pictureItem(0, "7 - 2", "🐠", small), pictureItem(1, "7 - 5", "🦀", small),
+                            pictureItem(2, "7 - 4", "⭐", small), pictureItem(3, "7 - 3", "🐡", small),
+                            pictureItem(4, "7 - 6", "🐙", small)},
+                           {sumItem(5, "1", "🪸"), sumItem(6, "2", "🪸"), sumItem(7, "3", "🪸"),
+                            sumItem(8, "4", "🪸"), sumItem(9, "5", "🪸")}}});
+    // A wrong line, which the right one from the same picture replaces.
+    left.cheers(linking({{0, 6}}) + left.trials.front().moves);
     return {
-        linkPage({.sentence = "Tap the crayon first. Join the whale to every sum of 7.",
-                  .rows = {{low(0, "3 + 4", "🐠"), low(1, "2 + 4", "🐟"), low(3, "6 + 1", "🐡")},
-                           {low(6, "7", "🐳")},
-                           {low(4, "2 + 5", "🐟"), low(2, "4 + 1", "🐠"), low(5, "4 + 3", "🐡")}},
-                  .gated = true}),
+        whale,
         cardPage({.sentence = "How many in all? How many are left?",
                   .figure = picturedSums({"3 + 4 = [7]", "5 + 2 = [7]", "1 + 6 = [7]", "7 - 3 = [4]",
                                           "7 - 2 = [5]", "7 - 5 = [2]"},
@@ -62,12 +74,7 @@ std::vector<Page> games() {
                                     adding({4, "🦀"}, {3, "⭐"}, tiny), adding({5, "🐠"}, {2, "🐢"}, tiny),
                                     adding({6, "🦐"}, {1, "🐳"}, tiny)}),
              .cards = {.numbers = {2, 2, 3, 3, 4, 4, 5, 5, 6, 1, 7, 7, 7, 7, 7}, .room = doubleTray}}),
-        linkPage({.sentence = "How many are left? Join each picture to its number.",
-                  .rows = {{pictureItem(0, "7 - 2", "🐠", small), pictureItem(1, "7 - 5", "🦀", small),
-                            pictureItem(2, "7 - 4", "⭐", small), pictureItem(3, "7 - 3", "🐡", small),
-                            pictureItem(4, "7 - 6", "🐙", small)},
-                           {sumItem(5, "1", "🪸"), sumItem(6, "2", "🪸"), sumItem(7, "3", "🪸"),
-                            sumItem(8, "4", "🪸"), sumItem(9, "5", "🪸")}}}),
+        left,
         cardPage({.sentence = "Add or take away. One card is left over.",
                   .figure = picturedSums({"4 + 3 = [7]", "7 - 4 = [3]", "2 + 5 = [7]", "7 - 1 = [6]",
                                           "7 - 5 = [2]", "6 + 1 = [7]"},

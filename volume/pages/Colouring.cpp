@@ -66,13 +66,23 @@ CardTable cardsBesideCrayons(Page& page, const std::vector<Blank>& blanks, Cards
     return {page, blanks, cards};
 }
 
+/// Shows a group's colour, and looks like no crayon that might be taken.
+Node paintDrop(Color color, double height) {
+    return Svg({80, 110})
+        .path("M0 -52 C18 -26 36 -4 36 18 A36 36 0 0 1 -36 18 C-36 -4 -18 -26 0 -52 Z",
+              {.fill = color, .stroke = darker(color), .width = 3})
+        .path("M-18 16 Q-19 2 -9 -10", pen(colour::white, 6))
+        .picture()
+        .scaled(height / 110);
+}
+
 Figure clueRow(RowsOfSix::Clue clue, int leading, const std::vector<Figure>& balloons) {
     const Figure front = row({balloons.begin(), balloons.begin() + leading});
     std::vector<Figure> rest(balloons.begin() + leading, balloons.end());
     const std::string takeAway = numbered("6 - ", 6 - leading) + " = ";
-    if (clue == RowsOfSix::Clue::Crayons) {
-        return row({penned(row({crayon(redAndBlue[1], 110), front}), redAndBlue[1]), symbol("+"),
-                    penned(row({crayon(redAndBlue[0], 110), row(rest)}), redAndBlue[0]), symbol("="),
+    if (clue == RowsOfSix::Clue::Drops) {
+        return row({penned(row({paintDrop(redAndBlue[1], 90), front}), redAndBlue[1]), symbol("+"),
+                    penned(row({paintDrop(redAndBlue[0], 90), row(rest)}), redAndBlue[0]), symbol("="),
                     blank(6)});
     }
     if (clue == RowsOfSix::Clue::Crosses) {
@@ -156,7 +166,7 @@ Page colourPatternPage(const std::string& sentence, const std::vector<ColourPatt
 }
 
 Page rowsOfSixPage(const RowsOfSix& question) {
-    const int frontCrayon = question.clue == RowsOfSix::Clue::Crayons ? 1 : 0;
+    const int frontCrayon = question.clue == RowsOfSix::Clue::Drops ? 1 : 0;
     std::vector<Figure> rows;
     Colouring colouring;
     int index = 0;

@@ -33,14 +33,14 @@ Page colourPatternPage(const std::string& sentence, const std::vector<ColourPatt
 /// Rows of six balloons in two colours, which part after the `leading` ones.
 struct RowsOfSix {
     enum class Clue {
-        Crayons,  ///< Each part lies beside its crayon, the second crayon first; their sum is asked.
+        Drops,  ///< Each part lies beside a drop of its colour, the second colour first; their sum is asked.
         Crosses,  ///< The second part is crossed out; what is left is asked.
         Numbers,  ///< A red number before the row and a blue one after say how many of each, and an arrow
                   ///< after the red one says that the reds come first; nothing is asked.
     };
 
     std::string sentence;
-    Clue clue = Clue::Crayons;
+    Clue clue = Clue::Drops;
     std::vector<int> leading;
     Cards cards;
 };

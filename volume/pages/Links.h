@@ -36,12 +36,11 @@ struct Neighbours {
 /// Down: the item before is above, the one after below. Across: before is to the left, after to the right.
 enum class Direction { Down, Across };
 
-/// How far the middle of an item's dot lies beyond its edge: a tap anywhere on the dot starts the line clear
-/// of the item.
+/// How far the middle of an item's dot lies beyond its edge, so that a line from it starts clear of the item.
 inline constexpr double dotOverhang = 20;
-/// The player draws a link's line from where the child taps to where the child taps next. A tap anywhere on
-/// `item` links it, and it gets a dot at each edge that faces a neighbour, "in" before it and "out" after
-/// it, from which the line runs clear of the pictures.
+/// A tap anywhere on `item` links it, and it gets a dot at each edge that faces a neighbour, "in" before it
+/// and "out" after it. The player draws a link's line between the two dots that face each other, wherever
+/// the child taps, so that it runs clear of the pictures.
 Node anchored(const Node& item, Size size, Color color, Neighbours neighbours,
               Direction direction = Direction::Down);
 /// A hand that shows where the first line starts, at `target`. It stands at `target + from`, turned towards

@@ -63,12 +63,14 @@ Page lilyPadsPage(const std::string& sentence, int total, const std::vector<std:
 
     const Moves opening = addGateCrayon(page);
     page.cheers(opening + joining(page, {{0, 1}, {1, 2}, {2, 3}}));
-    page.cheers(opening + linking({{0, 1}}) + Moves{tap("btn3/in"), tap("btn2/out")});
+    page.cheers(opening + linking({{0, 1}, {1, 2}}) + Moves{tap("btn3/in"), tap("btn2/out")});
     // Tapped on the pads themselves.
     Moves onThePads = opening;
     for (const int pad : {0, 1, 1, 2, 2, 3}) onThePads.push_back(tap(page.positionOf(numbered("btn", pad))));
     page.cheers(onThePads);
     page.fails(opening + linking({{0, 1}, {1, 4}, {2, 3}}));
+    // The frog never gets from the first pad to the second.
+    page.fails(opening + linking({{0, 1}, {2, 3}}));
     // Each hop goes on to the right.
     page.fails(opening + linking({{0, 2}, {2, 1}, {1, 3}}));
     page.fails(linking({{0, 1}, {1, 2}, {2, 3}}));

@@ -40,11 +40,11 @@ void Link_Points_ClickV3::onClick(int point) {
     } else {
         Common::SetMcEnable(btns_[point], false);
     }
-    if (point == 0 || !Check()) {
-        lines_.StartDraw(container_);
-    } else {
-        lines_.StopLine();
-    }
+    // Each line runs from the middle of one point to the middle of the next, wherever they were clicked.
+    const Point dot = lines_.placeOf(*btns_[point]);
+    if (point > 0) lines_.FixLine(lastDot_, dot);
+    lastDot_ = dot;
+    if (point == 0 || !Check()) lines_.StartDraw({dot}, container_);
 }
 
 }  // namespace Lumerind::Games

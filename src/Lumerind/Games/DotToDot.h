@@ -9,7 +9,8 @@
 namespace Lumerind::Games {
 
 /// Numbered points, clicked in order behind the colour gate, while a thin line follows the pointer from each
-/// to the next. The lines go into `host`, and the hint `mcLight` plays until the first point is clicked.
+/// to the next, and then joins the two. The lines go into `host`, and the hint `mcLight` plays until the
+/// first point is clicked.
 class Link_Points_ClickV3 {
 public:
     static constexpr int allPoints = -1;
@@ -35,6 +36,7 @@ private:
     ColourGate gate_;
     DrawLine lines_;
     int crtPoint_ = 0;  ///< How many points have been reached, and so the index of the one expected.
+    Point lastDot_;     ///< Where the line that follows the pointer starts, in the host's coordinates.
 };
 
 }  // namespace Lumerind::Games

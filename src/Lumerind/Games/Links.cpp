@@ -1,6 +1,8 @@
 #include "Lumerind/Games/Links.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <utility>
 
 #include "stage/Trace.h"
@@ -37,16 +39,36 @@ void Links::onClick(int item) {
     if (partners_ == Partners::One) dissolveLinkOf(item);
     if (!crtBtn_) {
         crtBtn_ = item;
-        lineHelper_.StartDraw();
+        lineHelper_.StartDraw(dotsOf(item));
         return;
     }
-    lineHelper_.StopLine();
     if (item == *crtBtn_) {
+        lineHelper_.StopLine();
         lineHelper_.ClearLastLine();
     } else {
+        // The two dots that face each other.
+        std::pair<Point, Point> line;
+        double shortest = std::numeric_limits<double>::infinity();
+        for (const Point from : dotsOf(*crtBtn_)) {
+            for (const Point to : dotsOf(item)) {
+                const double length = std::hypot(to.x - from.x, to.y - from.y);
+                if (length < shortest) line = {from, to};
+                shortest = std::min(shortest, length);
+            }
+        }
+        lineHelper_.FixLine(line.first, line.second);
         links_.push_back({.from = *crtBtn_, .to = item, .line = lineHelper_.GetCrtLine()});
     }
     crtBtn_.reset();
+}
+
+std::vector<Point> Links::dotsOf(int item) const {
+    std::vector<Point> dots;
+    for (const char* name : {"in", "out"}) {
+        if (const Clip* dot = btns_[item]->findChild(name)) dots.push_back(lineHelper_.placeOf(*dot));
+    }
+    if (dots.empty()) dots.push_back(lineHelper_.placeOf(*btns_[item]));
+    return dots;
 }
 
 void Links::dissolveLinkOf(int item) {
@@ -113,6 +135,20 @@ bool Link_Multi::judge(Rules rules) const {
             stage::trace(std::to_string(item));
         }
         return false;
+    }
+    return true;
+}
+
+bool Link_MultiV2::CheckWhole() const {
+    if (!Check()) return false;
+    for (int item = 0; item < std::ssize(ansArray_); ++item) {
+        const std::vector<int>& allowed = ansArray_[item];
+        if (!allowed.empty() && allowed.front() == unlinked) continue;
+        const std::vector<int> partners = partnersOf(item);
+        const auto linked = [&](int partner) {
+            return std::ranges::find(partners, partner) != partners.end();
+        };
+        if (!std::ranges::all_of(allowed, linked)) return false;
     }
     return true;
 }

@@ -12,6 +12,9 @@ namespace Lumerind::Games {
 
 /// Items that the child joins with red lines: one click starts a line, and a click on another item ends it.
 /// A second click on the same item takes the line back. There are as many items as the key has entries.
+/// A line runs from dot to dot, wherever the item was clicked: an item's dots are its children `in` and
+/// `out`, and one that has neither is its own dot, at its origin. Of two items with several, the line joins
+/// the two nearest each other.
 class Links {
 public:
     /// The restart: no links, no lines, no pending item.
@@ -42,6 +45,8 @@ private:
     };
 
     void onClick(int item);
+    /// In the root's coordinates.
+    std::vector<Point> dotsOf(int item) const;
     void dissolveLinkOf(int item);
 
     Clip* container_ = nullptr;
@@ -100,7 +105,6 @@ protected:
 
     bool judge(Rules rules) const;
 
-private:
     ListKey ansArray_;
 };
 
@@ -108,6 +112,8 @@ private:
 class Link_MultiV2 : public Link_Multi {
 public:
     bool Check() const { return judge(Rules::Extended); }
+    /// As `Check`, and each item is linked to every partner that its list allows, as along a path.
+    bool CheckWhole() const;
     const std::vector<Clip*>& Btns() const { return btns_; }
 };
 

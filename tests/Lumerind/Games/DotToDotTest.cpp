@@ -55,7 +55,8 @@ TEST_F(DotToDot, ARestartWipesThePictureAndItCanBeDrawnAgain) {
     EXPECT_FALSE(game.Check(1));
     EXPECT_FALSE(screen["mcLight"].isPlaying());
 
-    click({1, 2, 3});
+    // Each line joins the middles of its points, wherever they are clicked.
+    for (const Point spot : {Point{190, 310}, Point{420, 280}, Point{615, 305}}) screen.click(spot);
     EXPECT_EQ(drawing(), picture);
 }
 

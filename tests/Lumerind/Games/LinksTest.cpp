@@ -32,17 +32,55 @@ TEST_F(Linking, TheRubberBandFollowsThePointerUntilTheSecondClick) {
     Link_Single game;
     game.Init(screen.root(), {.ans = {1, 0, 3, 2}});
 
+    // An item without dots is its own dot, wherever it is clicked.
     screen.click(Point{190, 310});
     screen.moveTo({900, 700});
-    EXPECT_EQ(drawing(), (Drawing{{{190, 310}, {900, 700}, 3, 0xFF0000}}));
+    EXPECT_EQ(drawing(), (Drawing{{{200, 300}, {900, 700}, 3, 0xFF0000}}));
 
     screen.click(Point{410, 290});
     screen.moveTo({900, 700});
-    EXPECT_EQ(drawing(), (Drawing{{{190, 310}, {410, 290}, 3, 0xFF0000}}));
+    EXPECT_EQ(drawing(), (Drawing{line(0, 1)}));
     EXPECT_FALSE(game.Check());
     EXPECT_EQ(player.lines(), (Lines{"link 1", "link 0", "link null"}));
 
     click({3, 2});
+    EXPECT_TRUE(game.Check());
+}
+
+/// Items with a dot above, below or both, as rows of things to join are drawn.
+struct LinkingDots : testing::Test, Playground {
+    static std::string item(const std::string& name, Point at, bool in, bool out) {
+        std::vector<std::string> parts{box("face", {})};
+        if (in) parts.push_back(box("in", {0, -90}, {40, 40}));
+        if (out) parts.push_back(box("out", {0, 90}, {40, 40}));
+        return clip(name, at, parts);
+    }
+
+    LinkingDots()
+        : Playground(movieOf({item("btn0", {400, 200}, false, true), item("btn1", {800, 500}, true, true),
+                              item("btn2", {400, 800}, true, false)})) {}
+
+    Drawing drawing() const { return drawingIn(screen.root()); }
+};
+
+TEST_F(LinkingDots, ALineRunsBetweenTheDotsThatFaceEachOtherWhereverTheItemsAreClicked) {
+    Link_Multi game;
+    game.Init(screen.root(), {.ans = {{1}, {0, 2}, {1}}});
+    const auto red = [](Point from, Point to) { return Drawn{from, to, 3, 0xFF0000}; };
+
+    // The rubber band starts at the dot nearest the pointer.
+    screen.click(Point{790, 510});
+    screen.moveTo({800, 100});
+    EXPECT_EQ(drawing(), Drawing{red({800, 410}, {800, 100})});
+    screen.moveTo({800, 900});
+    EXPECT_EQ(drawing(), Drawing{red({800, 590}, {800, 900})});
+    screen.click(Point{420, 780});
+    screen.moveTo({0, 0});
+    EXPECT_EQ(drawing(), Drawing{red({800, 590}, {400, 710})});
+
+    screen.click(Point{410, 190});
+    screen.click(Point{810, 490});
+    EXPECT_EQ(drawing(), (Drawing{red({800, 590}, {400, 710}), red({400, 290}, {800, 410})}));
     EXPECT_TRUE(game.Check());
 }
 
@@ -136,6 +174,27 @@ TEST_F(Linking, TheLaterMultipleLinksKnowTheUnlinkedEntryAndReportAStrayLink) {
     EXPECT_EQ(player.lines(), Lines{});
     EXPECT_FALSE(passes(game, {2, 0, 2, 1}));
     EXPECT_EQ(player.lines(), (Lines{"1", "2"}));
+}
+
+TEST_F(Linking, AWholePathNeedsEveryLinkThatItsKeyAllows) {
+    Link_MultiV2 game;
+    game.Init(screen.root(), {.ans = {{1}, {0, 2}, {1, 3}, {2}}});
+
+    const struct {
+        Numbers clicks;
+        bool whole;
+    } cases[] = {
+        {{0, 1, 1, 2, 2, 3}, true},
+        {{3, 2, 0, 1, 2, 1}, true},
+        {{0, 1, 2, 3}, false},
+        {{0, 1, 1, 2, 2, 3, 0, 2}, false},
+    };
+    for (const auto& played : cases) {
+        SCOPED_TRACE(testing::PrintToString(played.clicks));
+        passes(game, played.clicks);
+        EXPECT_EQ(game.CheckWhole(), played.whole);
+    }
+    EXPECT_TRUE(passes(game, {0, 1, 2, 3})) << "the plain check lets a link be left out";
 }
 
 TEST_F(Linking, TheGateHoldsBackMultipleLinksUntilItIsClickedOnce) {
