@@ -48,7 +48,7 @@ std::vector<Page> games() {
                          {{6, "⛄"}, {5, "🌲"}, {8, "🐧"}, {3, "🦌"}, {2, "🛷"}, {1, "🦉"}}),
         partnersPage("Tick the even numbers. Then give each odd group a partner.",
                      {{4, "🐧"}, {3, "🦉"}, {5, "⛸️"}, {6, "⛄"}, {7, "🥾"}}),
-        iceFloesPage("Tap the crayons, then tap each floe in turn.", "🐧", "🦭"),
+        iceFloesPage("Tap the crayons, then each block of ice in turn, to the fish.", "🐧", "🦭"),
     };
 }
 
