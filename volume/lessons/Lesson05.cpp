@@ -76,7 +76,7 @@ std::vector<Page> practice() {
     };
     Page page = cardPage(
         {.sentence = "Give each one something to eat. How many are in each row?",
-         .figure = sheet({line({6, "🐛"}, source("btnA1", "🍃")), line({5, "🐰"}, source("btnA0", "🥕"))}, 1),
+         .figure = sheet({line({6, "🐛"}, source("btnA1", "🌿")), line({5, "🐰"}, source("btnA0", "🥕"))}, 1),
          .cards = {.numbers = upTo(5, 9)},
          .lookAlikes = {{5, 6}}});
     for (int k = 0; k < 5; ++k)
