@@ -19,11 +19,8 @@ bool canFail(const Solution& solution) {
                                [](const Trial& trial) { return trial.expected == Verdict::Fail; });
 }
 
-/// Waiting need not show, and taking the crayon shows only while it is pressed.
-bool showsNothing(const Move& move) {
-    const auto* click = std::get_if<Click>(&move);
-    return click ? click->place == Place("color0") : !std::holds_alternative<Drag>(move);
-}
+/// Waiting need not show.
+bool showsNothing(const Move& move) { return std::holds_alternative<std::chrono::milliseconds>(move); }
 
 class Playthrough : public testing::TestWithParam<int> {
 protected:

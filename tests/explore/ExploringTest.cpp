@@ -252,8 +252,11 @@ TEST_F(Exploring, AnOpenStickerPanelLeavesTheSentenceAndEveryButtonInReach) {
         EXPECT_LT(panel->right(), 1912);
         EXPECT_LT(panel->bottom(), 1072);
         for (const std::string button :
-             {"btnReturn", "btnIntro", "btnMenu", "btnRotate", "btnRestart", "btnPrev"})
+             {"btnReturn", "btnIntro", "btnMenu", "btnRotate", "btnRestart", "btnPrev"}) {
+            // Only the boards that turn a sticker by a step that shows have a turn button.
+            if (button == "btnRotate" && !page.root().findChild(button)) continue;
             EXPECT_TRUE(page.reach(page[button])) << button;
+        }
         for (const auto& node : page["panelHost"].children()) {
             const auto* sticker = dynamic_cast<const Clip*>(node.get());
             if (!sticker || !sticker->name.starts_with("btn")) continue;
@@ -264,6 +267,19 @@ TEST_F(Exploring, AnOpenStickerPanelLeavesTheSentenceAndEveryButtonInReach) {
             EXPECT_GE(std::min(box->width, box->height), 56) << sticker->name;
             EXPECT_TRUE(page.reach(*sticker)) << sticker->name;
         }
+    }
+}
+
+TEST_F(Exploring, AStickerBoardsTurnButtonTurnsTheLastStickerSoThatItShows) {
+    for (int lesson = 1; lesson <= lessonCount; ++lesson) {
+        SCOPED_TRACE(lesson);
+        const Screen page = open(lesson, "tanmi2");
+        if (!page.root().findChild("btnRotate")) continue;
+        page.click("btnMenu");
+        page.drag("panelHost/btn0", Point{700, 600});
+        const Clip& laid = *dynamic_cast<const Clip*>(page["host"].children().back().get());
+        page.click("btnRotate");
+        EXPECT_GE(std::abs(laid.rotation), 15);
     }
 }
 

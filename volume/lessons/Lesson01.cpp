@@ -56,8 +56,11 @@ Page exploration() {
 Page stickers() {
     std::vector<Node> shapes;
     for (const Tile& tile : houseMosaic()) shapes.push_back(tile.filled());
-    return stickerBoard(
-        {.count = 8, .landscape = Landscape::Room, .drawn = shapes, .task = "build with the shapes."});
+    return stickerBoard({.count = 8,
+                         .landscape = Landscape::Room,
+                         .drawn = shapes,
+                         .task = "build with the shapes.",
+                         .turning = true});
 }
 
 std::vector<Page> games() {

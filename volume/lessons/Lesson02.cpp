@@ -38,7 +38,8 @@ Page stickers() {
                          .landscape = Landscape::Beach,
                          .drawn = shapes,
                          .copyScale = 3,
-                         .task = "build with the shapes."});
+                         .task = "build with the shapes.",
+                         .turning = true});
 }
 
 std::vector<Page> games() {

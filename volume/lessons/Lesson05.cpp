@@ -53,7 +53,7 @@ std::vector<Page> games() {
         countingPage("Count each group, and drag its number into the box.",
                      {{3, "🐌"}, {4, "🦋"}, {8, "🐞"}, {6, "🐝"}, {5, "🐛"}, {6, "🐜"}}, block,
                      {.numbers = {3, 4, 5, 6, 6, 8}}),
-        countingPage("Count the flowers. Put each count in its box. A bee can help.",
+        countingPage("Put a bee on each flower you count. Put each count in its box.",
                      {{6, "🌷"}, {3, "🌻"}, {4, "🌹"}, {2, "🌼"}, {6, "🌸"}, {3, "🌺"}}, block,
                      {.numbers = {1, 2, 3, 4, 5, 6, 7, 3, 9, 6}}, {"🐝", "🐞"}),
         countingPage("Count the fruit. Some cards are left over.",
@@ -76,7 +76,7 @@ std::vector<Page> practice() {
     };
     Page page = cardPage(
         {.sentence = "Give each one something to eat. How many are in each row?",
-         .figure = sheet({line({6, "🐛"}, source("btnA1", "🍃")), line({5, "🐰"}, source("btnA0", "🥕"))}, 1),
+         .figure = sheet({line({6, "🐛"}, source("btnA1", "🌿")), line({5, "🐰"}, source("btnA0", "🥕"))}, 1),
          .cards = {.numbers = upTo(5, 9)},
          .lookAlikes = {{5, 6}}});
     for (int k = 0; k < 5; ++k)

@@ -41,14 +41,14 @@ std::vector<Page> games() {
         iglooPage("Colour the even blocks blue, and the odd blocks yellow.",
                   {2, 4, 2, 6, 3, 8, 4, 4, 8, 5, 2, 6, 2, 6, 10, 4, 8, 6, 7, 4, 8, 2, 10, 6, 4}),
         countingInTwosPage("Two more each time! Count the boots and the trees.", "🥾", "🌲"),
-        ringAndColourPage("Tap the red crayon, then every pair. Even blue, odd yellow.",
+        ringAndColourPage("Tap the red crayon and each pair once. Even blue, odd yellow.",
                           {{2, "⛸️"}, {5, "👢"}, {1, "👟"}, {4, "🥾"}}),
-        ringAndDecidePage("Tap the crayon, then each pair. Put the star on odd or even.", {11, "🐧"}),
+        ringAndDecidePage("Tap the crayon, then each pair once. Star on odd or even?", {11, "🐧"}),
         colourTheOddPage("Count each group. If one is left over, colour its star.",
                          {{6, "⛄"}, {5, "🌲"}, {8, "🐧"}, {3, "🦌"}, {2, "🛷"}, {1, "🦉"}}),
         partnersPage("Tick the even numbers. Then give each odd group a partner.",
                      {{4, "🐧"}, {3, "🦉"}, {5, "⛸️"}, {6, "⛄"}, {7, "🥾"}}),
-        iceFloesPage("Tap the crayons, then tap each floe in turn.", "🐧", "🦭"),
+        iceFloesPage("Tap the crayons, then each block of ice in turn, to the fish.", "🐧", "🦭"),
     };
 }
 

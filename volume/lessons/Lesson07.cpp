@@ -57,7 +57,7 @@ std::vector<Page> practice() {
     std::vector<std::string> cards;
     for (const int number : upTo(1, 4))
         cards.insert(cards.end(), {numbered("a", number), numbered("b", number)});
-    Page page = sharingPage("Put the 5 crabs on the two plates, and lay the numbers.", "🦀",
+    Page page = sharingPage("Put 5 crabs on two plates in four ways. Lay the numbers.", "🦀",
                             namesFrom("c", 1, 5), {1, 1, 2, 2, 3, 3, 4, 4}, cards);
     page.intro = Page::Intro::Cued;
     return {page};

@@ -83,7 +83,7 @@ std::vector<Page> games() {
                                    .cards = {.numbers = upTo(1, 6)}})),
         answersAloneFail(
             cardPage({.sentence = "Count all the food, the crossed out food, and what is left.",
-                      .figure = sheet({takingAway({5, "🍄"}, 4, medium), takingAway({5, "🌰"}, 3, medium),
+                      .figure = sheet({takingAway({5, "🍐"}, 4, medium), takingAway({5, "🌰"}, 3, medium),
                                        takingAway({5, "🍓"}, 2, medium), takingAway({5, "🍎"}, 5, medium)},
                                       2),
                       .cards = {.numbers = {1, 2, 3, 4, 5, 0}}})),

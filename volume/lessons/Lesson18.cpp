@@ -44,7 +44,7 @@ Page stickers() {
     const Stickers board{.count = 29,
                          .own = "🐿️ 🌰 1 2 3 4 5 6 7 - = 8 9",
                          .landscape = Landscape::Forest,
-                         .task = "put out 9 animals, then take some away."};
+                         .task = "put out 9 animals, then move some away."};
     Page page = stickerBoard(board);
     page.plays(Moves{tap("btnMenu")} +
                layingStickers(board, {"🐿️", "🐦", "🦊", "🦔", "🦉"}, {180, 300}, 160) +

@@ -24,13 +24,19 @@ Node crayonButton(const std::vector<Color>& colors, bool chosen) {
 }  // namespace
 
 Moves addGateCrayon(Page& page, Point place, const std::vector<Color>& colors, bool pointedAt) {
-    const Node looks = flipbook({crayonButton(colors, false), crayonButton(colors, true)});
-    // The player makes a clip of this class look pressed while the pointer is down on it.
-    page.add(clip({looks.named("bg")})
-                 .ofClass("btn_Color0_2")
+    // The player makes a clip of this class look pressed when the pointer goes down on it, and up again
+    // when it is let go over it. Pressed, the crayon lets the pointer through to an unseen twin beneath it
+    // that is no part of the class, so it is never let go over: once taken, it shows as chosen, as the gate
+    // stays open. The twin has the crayon's shape, so that every tap that presses the crayon ends on it
+    // and so is a tap on `color0`.
+    const Node resting = crayonButton(colors, false);
+    const Node looks = flipbook({resting, crayonButton(colors, true).untouchable()});
+    page.add(clip({resting.faded(0), clip({looks.named("bg")}).ofClass("btn_Color0_2").named("crayon")})
                  .named("color0")
                  .as(Node::Role::Touchable)
                  .at(place));
+    // A restart leaves the gate open, and the crayon chosen.
+    page.outlivesRestart.push_back("color0");
     if (pointedAt) page.add(wandering(emoji("👉", 96), 24, 30).untouchable().at(place - Point{150, 0}));
     return {tap("color0")};
 }

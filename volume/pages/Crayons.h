@@ -9,7 +9,7 @@ namespace volume {
 
 /// Puts the crayon `color0` in the tray, drawn in the colours that it will draw with. Nothing else on the
 /// page reacts until it has been tapped, so a hand points at it, unless `pointedAt` is off for a page on
-/// which something else is done first. Gives the move that takes it.
+/// which something else is done first. Once taken, it shows as chosen for good. Gives the tap that takes it.
 Moves addGateCrayon(Page& page, Point place = layout::tray.centre(),
                     const std::vector<Color>& colors = {colour::red}, bool pointedAt = true);
 

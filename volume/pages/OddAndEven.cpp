@@ -69,15 +69,17 @@ std::vector<Point> blockCorners(Rect cell, Point middle) {
     return corners;
 }
 
-/// Each pair as an item of `rings`, numbered from `first`, and then the one left over. The things of a pair
-/// stand as far apart as the pairs will, `gap` apart, so that nothing shows which two make a pair.
-std::vector<Figure> pairsToRing(Rings& rings, int first, const Things& things, double size, double gap) {
+/// Each pair as an item of `rings`, numbered from `first`, and then the one left over. A tap anywhere on a
+/// pair rings both of its things, so they stand side by side, and the pairs are to be laid well apart.
+std::vector<Figure> pairsToRing(Rings& rings, int first, const Things& things, double size) {
+    // An emoji's ink stops short of its box.
+    const double inPair = -0.15 * size;
     const Node thing = emoji(things.glyph, size);
     std::vector<Figure> pairs;
     for (int k = 0; k < things.count / 2; ++k)
-        pairs.emplace_back(rings.item(first + k, row({thing, thing}, gap + Rings::margin), true));
+        pairs.emplace_back(rings.item(first + k, row({thing, thing}, inPair), true));
     if (things.count % 2 == 1) {
-        const Figure alone = row({thing, space(thing.extent())}, gap + Rings::margin);
+        const Figure alone = row({thing, space(thing.extent())}, inPair);
         pairs.push_back(padded(alone, {alone.size.width + Rings::margin, alone.size.height + Rings::margin}));
     }
     return pairs;
@@ -168,7 +170,7 @@ Page countingInTwosPage(const std::string& sentence, const std::string& evenGlyp
 }
 
 Page ringAndColourPage(const std::string& sentence, const std::vector<Things>& groups) {
-    constexpr double gap = 12;
+    constexpr double betweenPairs = 30;
     Rings rings(2, false);
     Colouring colouring;
     std::vector<Figure> questions;
@@ -177,8 +179,8 @@ Page ringAndColourPage(const std::string& sentence, const std::vector<Things>& g
         const Node number = colourable(parityColours, [](const Paint& paint) {
                                 return disc(150, paint);
                             }).with(label(std::to_string(things.count), 84));
-        const auto pairs = pairsToRing(rings, static_cast<int>(rings.solution().size()), things, 112, gap);
-        questions.push_back(column({padded(column(pairs, gap), {360, 480}), number.named(name)}));
+        const auto pairs = pairsToRing(rings, static_cast<int>(rings.solution().size()), things, 100);
+        questions.push_back(column({padded(column(pairs, betweenPairs), {360, 480}), number.named(name)}));
         colouring.at(things.count % 2).push_back(name);
     }
 
@@ -195,7 +197,7 @@ Page ringAndColourPage(const std::string& sentence, const std::vector<Things>& g
 }
 
 Page ringAndDecidePage(const std::string& sentence, const Things& things) {
-    constexpr double gap = 24;
+    constexpr Size betweenPairs{90, 30};
     Rings rings(1, false);
     // The star is dropped on the word, on its dots or in the box beside them, so all three are the one
     // place, and the star settles in the box.
@@ -216,7 +218,7 @@ Page ringAndDecidePage(const std::string& sentence, const Things& things) {
     const Node token = clip({star(solid(colour::orange))}).named("Btn0").as(Node::Role::Touchable);
 
     Page page{.sentence = sentence};
-    page.place(column({grid(pairsToRing(rings, 0, things, 180, gap), 3, {gap, gap}),
+    page.place(column({grid(pairsToRing(rings, 0, things, 180), 3, betweenPairs),
                        row({choice(0), space({260, 0}), choice(1)})},
                       50));
     page.add(token.at({layout::work.centre().x, page.positionOf("Area0").y}));

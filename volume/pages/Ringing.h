@@ -15,7 +15,7 @@ public:
     static constexpr double margin = 40;
 
     /// Of an item's two frames, `ringedFrame` is the one that shows its ring. Unplated items show nothing
-    /// round their faces until they are ringed, so that how the things are grouped is left to the child.
+    /// round their faces until they are ringed, so that only how they are laid out shows what goes together.
     explicit Rings(int ringedFrame = 1, bool plated = true) : ringedFrame_(ringedFrame), plated_(plated) {}
 
     /// `face` as the item `index`. A tap draws a ring round it, and the next one takes the ring away.

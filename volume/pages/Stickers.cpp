@@ -153,7 +153,7 @@ Page stickerBoard(const Stickers& stickers) {
 
     Page page{.sentence = "Open the box, and " + stickers.task,
               .board = false,
-              .rotate = true,
+              .rotate = stickers.turning,
               .outlivesRestart = {"panelHost"}};
     page.add(host);
     page.add(clip({box(size, {.stroke = colour::orange, .width = 8}, 28)})
@@ -164,14 +164,15 @@ Page stickerBoard(const Stickers& stickers) {
     page.add(clip({disc(128, {.fill = colour::cream, .stroke = colour::orange, .width = 8}),
                    swaying(emoji("🎁", 88))})
                  .named("btnMenu")
-                 .at(layout::rotateButton - Point{150, 4}));
+                 .at(layout::rotateButton - Point{stickers.turning ? 150.0 : 0.0, 4}));
 
     Moves moves{tap("btnMenu")};
     const std::vector<Point> spots{{330, 720}, {620, 800}, {900, 690}, {1170, 780}};
     for (int k = 0; k < std::min(stickers.count - 1, 4); ++k)
         moves.push_back(drag(numbered("panelHost/btn", k), spots[k]));
-    page.plays(moves + Moves{drag(numbered("panelHost/btn", stickers.count - 1), Point{1140, 520}),
-                             tap("btnRotate")});
+    moves.push_back(drag(numbered("panelHost/btn", stickers.count - 1), Point{1140, 520}));
+    if (stickers.turning) moves.push_back(tap("btnRotate"));
+    page.plays(moves);
     return page;
 }
 

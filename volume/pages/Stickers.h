@@ -20,6 +20,9 @@ struct Stickers {
     double copyScale = 2;
     /// What to make, as the end of the sentence "Open the box, and ...".
     std::string task;
+    /// Whether the board has a turn button. The player turns a sticker by an eighth on each tap on the first
+    /// two boards, which are built of shapes, and by one degree on the others, which no child would see.
+    bool turning = false;
 };
 
 Page stickerBoard(const Stickers& stickers);
