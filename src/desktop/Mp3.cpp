@@ -1,7 +1,10 @@
 #include "desktop/Mp3.h"
 
+#include <mpg123.h>
+
 #include <algorithm>
 #include <array>
+#include <new>
 #include <optional>
 #include <string_view>
 
@@ -85,6 +88,73 @@ Mp3 readMp3(const stage::File& file) {
     }
     if (mp3.frames.empty()) throw ContentError("the sound is not an MP3 file");
     return mp3;
+}
+
+struct Mp3Decoder::Handle {
+    mpg123_handle* decoder;
+
+    Handle() {
+        int error = MPG123_OK;
+        decoder = mpg123_new(nullptr, &error);
+        if (!decoder) {
+            if (error == MPG123_OUT_OF_MEM) throw std::bad_alloc();
+            throw ContentError(std::string("the sound cannot be decoded: ") + mpg123_plain_strerror(error));
+        }
+    }
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+    ~Handle() { mpg123_delete(decoder); }
+
+    [[noreturn]] void fail(int error) const {
+        if (error == MPG123_OUT_OF_MEM) throw std::bad_alloc();
+        throw ContentError(std::string("the sound cannot be decoded: ") +
+                           (error == MPG123_ERR ? mpg123_strerror(decoder) : mpg123_plain_strerror(error)));
+    }
+};
+
+Mp3Decoder::Mp3Decoder(std::string_view frames) : handle_(std::make_unique<Handle>()), unread_(frames) {
+    mpg123_handle* const decoder = handle_->decoder;
+    // The only format that it may give is the device's, which it converts every rate and layout to; and
+    // what it has to say of bad frames is not for the terminal.
+    for (const int result :
+         {mpg123_param(decoder, MPG123_ADD_FLAGS, MPG123_QUIET | MPG123_FORCE_STEREO, 0),
+          mpg123_format_none(decoder), mpg123_format(decoder, hertz, MPG123_STEREO, MPG123_ENC_SIGNED_16),
+          mpg123_open_feed(decoder)}) {
+        if (result != MPG123_OK) handle_->fail(result);
+    }
+}
+
+Mp3Decoder::~Mp3Decoder() = default;
+
+std::size_t Mp3Decoder::read(std::span<std::uint8_t> samples, std::size_t mostFrameBytes) {
+    // It is fed little at a time, since it keeps a copy of what it is fed.
+    constexpr std::size_t feedBytes = 16 << 10;
+    mpg123_handle* const decoder = handle_->decoder;
+    std::size_t written = 0;
+    while (written < samples.size() && !atEnd_) {
+        std::size_t bytes = 0;
+        const int result = mpg123_read(decoder, samples.data() + written, samples.size() - written, &bytes);
+        written += bytes;
+        if (result == MPG123_NEED_MORE) {
+            if (unread_.empty()) {
+                atEnd_ = true;
+            } else if (mostFrameBytes == 0) {
+                break;
+            } else {
+                const std::size_t fed = std::min({feedBytes, unread_.size(), mostFrameBytes});
+                const int fedResult =
+                    mpg123_feed(decoder, reinterpret_cast<const unsigned char*>(unread_.data()), fed);
+                if (fedResult != MPG123_OK) handle_->fail(fedResult);
+                unread_.remove_prefix(fed);
+                mostFrameBytes -= fed;
+            }
+        } else if (result == MPG123_DONE) {
+            atEnd_ = true;
+        } else if (result != MPG123_OK && result != MPG123_NEW_FORMAT) {
+            handle_->fail(result);
+        }
+    }
+    return written;
 }
 
 }  // namespace desktop
