@@ -365,8 +365,9 @@ TEST_F(Speakers, StartANarrationAndAnEffectTogetherAsTheFirstSoundsOfAProgram) {
         const pid_t child = fork();
         if (child == 0) {
             desktop::Speakers own(diagnostics);
-            own.play(*movie::openExisting(tree, story), Kind::Narration);
+            // As a cue on a page's first frame comes before the page's own narration.
             own.play(*movie::openExisting(tree, effect), Kind::Effect);
+            own.play(*movie::openExisting(tree, story), Kind::Narration);
             while (own.isDecoding()) {
                 own.takeFinished();
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
