@@ -1,6 +1,7 @@
 #include "desktop/Speakers.h"
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -328,6 +329,27 @@ TEST_F(Speakers, GiveBackTheMemoryOfADecodeThatPeaksAtItsSound) {
             << "at most a little more than both sounds";
     }
     EXPECT_LT(residentBytes(), before + (8 << 20)) << "all but a little goes back once they are gone";
+    EXPECT_EQ(diagnostics.str(), "");
+}
+
+TEST_F(Speakers, RefuseWithOneLineAnEffectThatThereIsNoMemoryToDecode) {
+    const auto lengthy = write("lengthy", tone(60));
+    ASSERT_TRUE(speakers.switchOn());
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_DATA, &saved), 0);
+    // Room for a little more, but not for a minute of samples.
+    rlimit tight = saved;
+    tight.rlim_cur = residentBytes("VmData:") + (4 << 20);
+    ASSERT_EQ(setrlimit(RLIMIT_DATA, &tight), 0);
+    const std::optional<Voice> voice = play(lengthy, Kind::Effect);
+    const std::vector<Voice> notices = noticesUntil(voice.value());
+    ASSERT_EQ(setrlimit(RLIMIT_DATA, &saved), 0);
+
+    EXPECT_THAT(notices, ElementsAre(*voice));
+    EXPECT_EQ(diagnostics.str(), "error: lengthy: there is not enough memory to decode the sound\n");
+    diagnostics.str("");
+    const Voice again = play(write("again", tone(0.3)), Kind::Effect).value();
+    EXPECT_THAT(noticesUntil(again), ElementsAre(again)) << "the decoding thread goes on";
     EXPECT_EQ(diagnostics.str(), "");
 }
 
