@@ -22,13 +22,18 @@ struct Mp3 {
 /// Throws `ContentError` for a file that is unreadable, too large, damaged or no MP3.
 Mp3 readMp3(const stage::File& file);
 
-/// Decodes an MP3's frames, a piece at a time, to 16-bit stereo samples at 44,100 Hz in the machine's order,
-/// whatever they were encoded as. It reads the frames where they are, so they must outlive it.
+/// Decodes an MP3's frames, a piece at a time, and converts them to 16-bit stereo samples at 44,100 Hz in the
+/// machine's order, whatever they were encoded as. It reads the frames where they are, so they must outlive
+/// it.
 class Mp3Decoder {
 public:
     static constexpr int hertz = 44100;
     static constexpr int channels = 2;
     static constexpr std::size_t bytesPerSecond = std::size_t{hertz} * channels * sizeof(std::int16_t);
+
+    /// Sets up what all decoders share, which the first to convert would otherwise set up: call it before
+    /// any two threads may decode at once.
+    static void prepare();
 
     explicit Mp3Decoder(std::string_view frames);
     Mp3Decoder(const Mp3Decoder&) = delete;

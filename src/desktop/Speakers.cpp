@@ -48,9 +48,11 @@ private:
     FILE* saved_ = stderr;
 };
 
-/// The most that its samples may take: those of its frames' length, and a little to spare.
+/// The most that its samples may take: those of its frames' length, and a little to spare, in whole samples.
 std::size_t mostSampleBytes(const Mp3& mp3) {
-    return static_cast<std::size_t>((mp3.length + spareLength).count() * Mp3Decoder::bytesPerSecond);
+    constexpr std::size_t sampleBytes = Mp3Decoder::channels * sizeof(std::int16_t);
+    return static_cast<std::size_t>((mp3.length + spareLength).count() * Mp3Decoder::bytesPerSecond) /
+           sampleBytes * sampleBytes;
 }
 
 /// What to set aside for decoding it: its frames, and its samples.
@@ -121,6 +123,8 @@ struct Speakers::Device {
                  Mix_OpenAudioDevice(Mp3Decoder::hertz, AUDIO_S16SYS, Mp3Decoder::channels, samplesPerBuffer,
                                      nullptr, 0) == 0;
         if (isOpen) Mix_AllocateChannels(mostEffects);
+        // Before the decoding thread and the audio thread start to convert sounds.
+        Mp3Decoder::prepare();
     }
     ~Device() {
         Mix_CloseAudio();
