@@ -96,9 +96,12 @@ Mp3 readMp3(const stage::File& file) {
 struct Mp3Decoder::Handle {
     mpg123_handle* decoder = nullptr;
     std::array<std::uint8_t, 16 << 10> decoded;  ///< As the decoder gives them.
-    SDL_AudioStream* converting = nullptr;       ///< From the decoder's format to the device's.
-    SDL_AudioStream* draining = nullptr;  ///< From a format that the sound has left, until it is empty.
-    bool isDecoded = false;               ///< The decoder has given all, and `converting` has had it.
+    std::size_t carried =
+        0;  ///< Bytes at the start of `decoded`, short of a whole sample, that wait for the rest.
+    std::size_t sampleBytes = 0;
+    SDL_AudioStream* converting = nullptr;  ///< From the decoder's format to the device's.
+    SDL_AudioStream* draining = nullptr;    ///< From a format that the sound has left, until it is empty.
+    bool isDecoded = false;                 ///< The decoder has given all, and `converting` has had it.
 
     Handle() {
         int error = MPG123_OK;
@@ -132,11 +135,18 @@ struct Mp3Decoder::Handle {
         converting = SDL_NewAudioStream(AUDIO_S16SYS, static_cast<Uint8>(channels), static_cast<int>(hertz),
                                         AUDIO_S16SYS, Mp3Decoder::channels, Mp3Decoder::hertz);
         if (!converting) failToConvert();
+        sampleBytes = static_cast<std::size_t>(channels) * sizeof(std::int16_t);
+        carried = 0;
     }
+    /// Converts the whole samples of what the decoder gave, `bytes` after those carried.
     void convert(std::size_t bytes) {
-        if (bytes > 0 &&
-            (!converting || SDL_AudioStreamPut(converting, decoded.data(), static_cast<int>(bytes)) != 0))
+        if (!converting) return;
+        const std::size_t all = carried + bytes;
+        const std::size_t whole = all - all % sampleBytes;
+        if (whole > 0 && SDL_AudioStreamPut(converting, decoded.data(), static_cast<int>(whole)) != 0)
             failToConvert();
+        carried = all - whole;
+        std::copy_n(decoded.begin() + static_cast<std::ptrdiff_t>(whole), carried, decoded.begin());
     }
     void finish() {
         if (converting && SDL_AudioStreamFlush(converting) != 0) failToConvert();
@@ -196,7 +206,10 @@ std::size_t Mp3Decoder::read(std::span<std::uint8_t> samples, std::size_t mostFr
             break;
         }
         std::size_t bytes = 0;
-        const int result = mpg123_read(handle.decoder, handle.decoded.data(), handle.decoded.size(), &bytes);
+        const int result = mpg123_read(handle.decoder, handle.decoded.data() + handle.carried,
+                                       handle.decoded.size() - handle.carried, &bytes);
+        // What came before a new format is of the old one.
+        handle.convert(bytes);
         if (result == MPG123_NEW_FORMAT) {
             long hertz = 0;
             int channels = 0;
@@ -206,7 +219,6 @@ std::size_t Mp3Decoder::read(std::span<std::uint8_t> samples, std::size_t mostFr
                 handle.fail(got);
             handle.convertFrom(hertz, channels);
         }
-        handle.convert(bytes);
         if (result == MPG123_NEED_MORE) {
             if (unread_.empty()) {
                 handle.finish();

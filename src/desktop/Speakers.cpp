@@ -214,6 +214,14 @@ private:
     };
 
     void run() {
+        // What SDL keeps for this thread, such as its last error, which it frees by itself only for threads
+        // that it started.
+        struct SdlThread {
+            SdlThread() = default;
+            SdlThread(const SdlThread&) = delete;
+            SdlThread& operator=(const SdlThread&) = delete;
+            ~SdlThread() { SDL_TLSCleanup(); }
+        } const sdlThread;
         std::vector<std::unique_ptr<Job>> jobs;
         std::unique_lock lock(mutex_);
         while (true) {
