@@ -31,6 +31,8 @@ void tour(tests::Course& course, const ClickHandler& open, const ClickHandler& p
 void measurePainting();
 /// The picture decoder, as the player uses it.
 void measureDecoding();
+/// The speakers on the real decoder and mixer.
+void measureSound();
 /// The real program, on a virtual display.
 void measureProgram();
 

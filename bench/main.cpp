@@ -8,6 +8,7 @@
 int main() try {
     bench::measurePainting();
     bench::measureDecoding();
+    bench::measureSound();
     bench::measureProgram();
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {

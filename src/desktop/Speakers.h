@@ -15,9 +15,13 @@ namespace desktop {
 
 /// Plays MP3 files on the default audio device. There is one at a time.
 ///
-/// An effect is decoded whole, by a thread of its own, and starts once it is: a short one at the next turn.
-/// What is decoded, or being decoded, never comes to more than `mostDecodedBytes`; an effect that would take
-/// it over is not heard. Of the effects that no longer play, the latest are kept up to `mostSpareBytes`.
+/// An effect is decoded whole, by a thread of its own, and starts once it is: a short one at the next turn,
+/// even while a long one decodes. What is decoded, or being decoded, never comes to more than
+/// `mostDecodedBytes`; an effect that would take it over is not heard. Of the effects that no longer play,
+/// the latest are kept up to `mostSpareBytes`. A narration is decoded by the audio thread as it plays.
+///
+/// No sound gives more than the length of its frames: one that would, as one whose frames hide smaller ones
+/// can, costs an error line, and an effect is then not heard, a narration ends there.
 class Speakers final : public stage::Audio {
 public:
     static constexpr std::size_t mostDecodedBytes = std::size_t{64} << 20;

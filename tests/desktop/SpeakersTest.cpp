@@ -1,13 +1,18 @@
 #include "desktop/Speakers.h"
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "desktop/Pictures.h"
 #include "movie/Assets.h"
@@ -36,6 +41,20 @@ protected:
         }
         EXPECT_EQ(pclose(lame), 0);
         return contentsOf(file);
+    }
+
+    /// Frames that promise `largeFrames` frames' length, about a fortieth of a second each, but hide beneath
+    /// their headers a stream of small frames that holds forty times as much. The first large frame has
+    /// another rate than the rest, so that a decoder refuses it and syncs onto the small ones.
+    std::string hiding(int largeFrames) const {
+        // Bytes 4 on are small frames of 72 bytes, which the large headers fall between.
+        const std::string small = tone(10, "-b 8 --resample 8 -t --nores");
+        const std::size_t bytes = 960 + std::size_t{1044} * (largeFrames - 1);
+        std::string frames("\xFF\xFB\xE4\x00", 4);
+        while (frames.size() < bytes) frames += small.substr(0, bytes - frames.size());
+        for (std::size_t large = 960; large < bytes; large += 1044)
+            frames.replace(large, 4, "\xFF\xFB\xE0\x00", 4);
+        return frames;
     }
 
     /// Its name in the content tree.
@@ -254,6 +273,136 @@ TEST_F(Speakers, KeepTheDecodersComplaintsToThemselves) {
     }
     EXPECT_EQ(internal::GetCapturedStderr(), "");
     EXPECT_EQ(diagnostics.str(), "");
+}
+
+/// The process's resident memory in bytes, now or at its peak since the last `forgetPeak`.
+std::size_t residentBytes(const std::string& field = "VmRSS:") {
+    std::ifstream status("/proc/self/status");
+    for (std::string name; status >> name;) {
+        std::size_t kibibytes = 0;
+        if (name == field && status >> kibibytes) return kibibytes << 10;
+    }
+    throw std::runtime_error("no " + field);
+}
+
+void forgetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+TEST_F(Speakers, HoldASoundWhoseFramesHideOthersToTheirLength) {
+    const auto hidden = write("hidden.mp3", hiding(80));
+    const std::string fault =
+        "error: hidden.mp3: the sound decodes to more than the 2.1 seconds that its frames hold\n";
+
+    ASSERT_TRUE(speakers.switchOn());
+    const std::size_t before = residentBytes();
+    forgetPeak();
+    const Voice effect = play(hidden, Kind::Effect).value();
+    EXPECT_THAT(noticesUntil(effect), ElementsAre(effect));
+    EXPECT_EQ(diagnostics.str(), fault);
+    EXPECT_EQ(speakers.decodedBytes(), 0);
+    EXPECT_LT(residentBytes("VmHWM:"), before + (8 << 20)) << "it decoded only what its frames hold";
+
+    diagnostics.str("");
+    const auto start = std::chrono::steady_clock::now();
+    const Voice narration = play(hidden, Kind::Narration).value();
+    EXPECT_THAT(noticesUntil(narration), ElementsAre(narration));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5))
+        << "it plays only its own length";
+    EXPECT_EQ(diagnostics.str(), fault);
+}
+
+TEST_F(Speakers, GiveBackTheMemoryOfADecodeThatPeaksAtItsSound) {
+    const std::string lengthy = tone(100);
+    const std::size_t sound = 100 * 44'100 * 4;
+    const std::size_t before = residentBytes();
+    forgetPeak();
+    {
+        desktop::Speakers own(diagnostics);
+        ASSERT_TRUE(own.switchOn());
+        for (const std::string name : {"one", "another"}) {
+            own.stop(own.play(*movie::openExisting(tree, write(name, lengthy)), Kind::Effect).value());
+            waitUntil("it is decoded", [&] {
+                own.takeFinished();
+                return !own.isDecoding();
+            });
+        }
+        EXPECT_LT(residentBytes("VmHWM:"), before + 2 * sound * 1.2)
+            << "at most a little more than both sounds";
+    }
+    EXPECT_LT(residentBytes(), before + (8 << 20)) << "all but a little goes back once they are gone";
+    EXPECT_EQ(diagnostics.str(), "");
+}
+
+TEST_F(Speakers, RefuseWithOneLineAnEffectThatThereIsNoMemoryToDecode) {
+    const auto lengthy = write("lengthy", tone(60));
+    ASSERT_TRUE(speakers.switchOn());
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_DATA, &saved), 0);
+    // Room for a little more, but not for a minute of samples.
+    rlimit tight = saved;
+    tight.rlim_cur = residentBytes("VmData:") + (4 << 20);
+    ASSERT_EQ(setrlimit(RLIMIT_DATA, &tight), 0);
+    const std::optional<Voice> voice = play(lengthy, Kind::Effect);
+    const std::vector<Voice> notices = noticesUntil(voice.value());
+    ASSERT_EQ(setrlimit(RLIMIT_DATA, &saved), 0);
+
+    EXPECT_THAT(notices, ElementsAre(*voice));
+    EXPECT_EQ(diagnostics.str(), "error: lengthy: there is not enough memory to decode the sound\n");
+    diagnostics.str("");
+    const Voice again = play(write("again", tone(0.3)), Kind::Effect).value();
+    EXPECT_THAT(noticesUntil(again), ElementsAre(again)) << "the decoding thread goes on";
+    EXPECT_EQ(diagnostics.str(), "");
+}
+
+TEST_F(Speakers, PlayOnWhileLongEffectsDecodeAndDecodeAShortOneFirst) {
+    const std::string lengthy = tone(119);
+    const Voice narration = play(write("story", tone(30)), Kind::Narration).value();
+    for (const std::string name : {"one", "another"}) play(write(name, lengthy), Kind::Effect);
+    play(write("brief", tone(0.1)), Kind::Effect);
+
+    // What is set aside for a sound's decoding turns into what it decodes to: a little less for the brief
+    // one, some MB less for a long one.
+    const std::size_t setAside = speakers.decodedBytes();
+    std::optional<std::size_t> firstDecoded;
+    std::chrono::duration<double, std::milli> longest{};
+    while (speakers.isDecoding()) {
+        const auto start = std::chrono::steady_clock::now();
+        speakers.takeFinished();
+        longest = std::max(
+            longest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start));
+        if (!firstDecoded && speakers.decodedBytes() != setAside)
+            firstDecoded = setAside - speakers.decodedBytes();
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+    EXPECT_LT(longest, std::chrono::milliseconds(20)) << "none waits for a decoding";
+    EXPECT_LT(firstDecoded.value(), std::size_t{1} << 20) << "the brief one came first";
+    speakers.stop(narration);
+    EXPECT_EQ(diagnostics.str(), "");
+}
+
+TEST_F(Speakers, StartANarrationAndAnEffectTogetherAsTheFirstSoundsOfAProgram) {
+    const auto story = write("story", tone(0.5));
+    const auto effect = write("effect", tone(0.2));
+    int faults = 0;
+    for (int run = 0; run < 200; ++run) {
+        const pid_t child = fork();
+        if (child == 0) {
+            desktop::Speakers own(diagnostics);
+            // As a cue on a page's first frame comes before the page's own narration.
+            own.play(*movie::openExisting(tree, effect), Kind::Effect);
+            own.play(*movie::openExisting(tree, story), Kind::Narration);
+            while (own.isDecoding()) {
+                own.takeFinished();
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+            own.takeFinished();
+            _exit(diagnostics.str().empty() ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) ++faults;
+    }
+    EXPECT_EQ(faults, 0);
 }
 
 }  // namespace
