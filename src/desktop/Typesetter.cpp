@@ -22,19 +22,24 @@ constexpr std::size_t maxTextBytes = 4096;
 /// `widestTurned` pixels none: they are drawn glyph by glyph.
 constexpr double mostUprightBytes = 16.0 * megabyte;
 constexpr double widestTurned = 1 << 16;
+/// An emoji shown larger than this, or smaller than a pixel, is drawn from its picture each time, not kept at
+/// its size.
+constexpr double mostResampledPixels = 512.0 * 512;
 /// Pango finds the emoji font by itself. Named here, it would outrank the others and supply the digits too.
 constexpr const char* fallbackFonts = ",Andika,WenQuanYi Micro Hei";
 
 }  // namespace
 
-/// The emoji pictures of every text, decoded. Each draw takes what it needs, so that only the latest stay.
+/// The emoji pictures of every text, decoded, and resampled to the sizes at which upright texts show them.
+/// Each draw takes what it needs, so that only the latest stay.
 struct Typesetter::Glyphs {
     struct Decoded {
         Surface image;
         std::size_t bytes() const { return image ? bytesOf(image) : 0; }
     };
-    /// Where its PNG lies in the font, which stays loaded.
-    using Key = std::pair<const char*, unsigned>;
+    /// Where its PNG lies in the font, which stays loaded, and the size in pixels to which it is resampled:
+    /// none for the picture as it is.
+    using Key = std::tuple<const char*, unsigned, int, int>;
 
     Cache<Key, Decoded> cache{8 * megabyte};
 };
@@ -83,19 +88,63 @@ private:
     };
 
     void drawGlyphs(cairo_t* cairo) const {
+        cairo_matrix_t ctm;
+        cairo_get_matrix(cairo, &ctm);
+        const bool isUpright = ctm.yx == 0 && ctm.xy == 0 && ctm.xx > 0 && ctm.yy > 0;
         for (const Emoji& emoji : emoji_) {
-            unsigned length = 0;
-            const char* png = hb_blob_get_data(emoji.png.get(), &length);
-            const auto decoded = glyphs_->cache.get({png, length}, [&] {
-                return std::make_shared<Typesetter::Glyphs::Decoded>(
-                    Typesetter::Glyphs::Decoded{decodePng({png, length})});
-            });
-            if (decoded->image) drawStretched(cairo, decoded->image, emoji.box);
+            if (isUpright) {
+                drawResampled(cairo, emoji, ctm);
+            } else if (const auto decoded = glyph(emoji, 0, 0); decoded->image) {
+                drawStretched(cairo, decoded->image, emoji.box);
+            }
         }
         glyphs_->cache.trim();
         setColor(cairo, color_);
         cairo_append_path(cairo, outlines_.get());
         cairo_fill(cairo);
+    }
+
+    /// Its picture, decoded, and resampled to `width` by `height` pixels unless they are 0. Its image is
+    /// null if it can't be decoded.
+    std::shared_ptr<const Typesetter::Glyphs::Decoded> glyph(const Emoji& emoji, int width,
+                                                             int height) const {
+        unsigned length = 0;
+        const char* png = hb_blob_get_data(emoji.png.get(), &length);
+        return glyphs_->cache.get({png, length, width, height}, [&] {
+            Surface image;
+            if (width == 0) {
+                image = decodePng({png, length});
+            } else if (const auto whole = glyph(emoji, 0, 0); whole->image) {
+                image = makeSurface(width, height);
+                drawStretched(contextOn(image).get(), whole->image,
+                              {0, 0, static_cast<double>(width), static_cast<double>(height)});
+            }
+            return std::make_shared<Typesetter::Glyphs::Decoded>(
+                Typesetter::Glyphs::Decoded{std::move(image)});
+        });
+    }
+
+    /// An emoji of an upright text, onto whole pixels. Resampling its picture costs far more than copying,
+    /// so each is resampled once to the size at which it shows, unless that is too large to keep.
+    void drawResampled(cairo_t* cairo, const Emoji& emoji, const cairo_matrix_t& ctm) const {
+        const stage::Rect& box = emoji.box;
+        const double left = std::round(ctm.xx * box.x + ctm.x0);
+        const double top = std::round(ctm.yy * box.y + ctm.y0);
+        const double width = std::round(ctm.xx * box.right() + ctm.x0) - left;
+        const double height = std::round(ctm.yy * box.bottom() + ctm.y0) - top;
+        if (!(width >= 1 && height >= 1 && width * height <= mostResampledPixels)) {
+            if (const auto decoded = glyph(emoji, 0, 0); decoded->image)
+                drawStretched(cairo, decoded->image, box);
+            return;
+        }
+        const auto resampled = glyph(emoji, static_cast<int>(width), static_cast<int>(height));
+        if (!resampled->image) return;
+        cairo_save(cairo);
+        cairo_identity_matrix(cairo);
+        cairo_set_source_surface(cairo, resampled->image.get(), left, top);
+        cairo_rectangle(cairo, left, top, width, height);
+        cairo_fill(cairo);
+        cairo_restore(cairo);
     }
 
     /// Turned or skewed, a text is its upright pixels at the size it is shown, resampled: an animation
