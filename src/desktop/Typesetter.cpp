@@ -76,6 +76,8 @@ public:
         if ((ctm.yx == 0 && ctm.xy == 0) || !drawTurned(cairo, ctm)) drawGlyphs(cairo);
     }
 
+    bool drawsAnySize() const override { return true; }
+
     std::size_t bytes() const override {
         return outlines_->num_data * sizeof(cairo_path_data_t) + emoji_.size() * sizeof(Emoji) +
                (upright_ ? bytesOf(upright_) : 0);
