@@ -22,11 +22,19 @@ constexpr std::size_t maxTextBytes = 4096;
 /// `widestTurned` pixels none: they are drawn glyph by glyph.
 constexpr double mostUprightBytes = 16.0 * megabyte;
 constexpr double widestTurned = 1 << 16;
-/// An emoji shown larger than this, or smaller than a pixel, is drawn from its picture each time, not kept at
-/// its size.
-constexpr double mostResampledPixels = 512.0 * 512;
 /// Pango finds the emoji font by itself. Named here, it would outrank the others and supply the digits too.
 constexpr const char* fallbackFonts = ",Andika,WenQuanYi Micro Hei";
+
+/// Where `cairo` may draw, in its target's units.
+stage::Rect clipExtents(cairo_t* cairo) {
+    stage::Point from;
+    stage::Point to;
+    cairo_save(cairo);
+    cairo_identity_matrix(cairo);
+    cairo_clip_extents(cairo, &from.x, &from.y, &to.x, &to.y);
+    cairo_restore(cairo);
+    return stage::Rect::spanning(from, to);
+}
 
 }  // namespace
 
@@ -93,9 +101,10 @@ private:
         cairo_matrix_t ctm;
         cairo_get_matrix(cairo, &ctm);
         const bool isUpright = ctm.yx == 0 && ctm.xy == 0 && ctm.xx > 0 && ctm.yy > 0;
+        const stage::Rect visible = clipExtents(cairo);
         for (const Emoji& emoji : emoji_) {
             if (isUpright) {
-                drawResampled(cairo, emoji, ctm);
+                drawResampled(cairo, emoji, ctm, visible);
             } else if (const auto decoded = glyph(emoji, 0, 0); decoded->image) {
                 drawStretched(cairo, decoded->image, emoji.box);
             }
@@ -126,25 +135,30 @@ private:
         });
     }
 
-    /// An emoji of an upright text, onto whole pixels. Resampling its picture costs far more than copying,
-    /// so each is resampled once to the size at which it shows, unless that is too large to keep.
-    void drawResampled(cairo_t* cairo, const Emoji& emoji, const cairo_matrix_t& ctm) const {
+    /// An emoji of an upright text, onto whole pixels unless it is shown larger than its picture. Resampling
+    /// a picture to a smaller size costs far more than copying, so each is resampled once to the size at
+    /// which it shows. Those that lie outside `visible`, in the target's pixels, are left out.
+    void drawResampled(cairo_t* cairo, const Emoji& emoji, const cairo_matrix_t& ctm,
+                       const stage::Rect& visible) const {
         const stage::Rect& box = emoji.box;
         const double left = std::round(ctm.xx * box.x + ctm.x0);
         const double top = std::round(ctm.yy * box.y + ctm.y0);
-        const double width = std::round(ctm.xx * box.right() + ctm.x0) - left;
-        const double height = std::round(ctm.yy * box.bottom() + ctm.y0) - top;
-        if (!(width >= 1 && height >= 1 && width * height <= mostResampledPixels)) {
-            if (const auto decoded = glyph(emoji, 0, 0); decoded->image)
-                drawStretched(cairo, decoded->image, box);
+        const stage::Rect shown{left, top, std::round(ctm.xx * box.right() + ctm.x0) - left,
+                                std::round(ctm.yy * box.bottom() + ctm.y0) - top};
+        if (!shown.grown(1).intersects(visible)) return;
+        const auto decoded = glyph(emoji, 0, 0);
+        if (!decoded->image) return;
+        const PixelRect own = areaOf(decoded->image);
+        if (!(shown.width >= 1 && shown.height >= 1 && shown.width <= own.width &&
+              shown.height <= own.height)) {
+            drawStretched(cairo, decoded->image, box);
             return;
         }
-        const auto resampled = glyph(emoji, static_cast<int>(width), static_cast<int>(height));
-        if (!resampled->image) return;
+        const auto resampled = glyph(emoji, static_cast<int>(shown.width), static_cast<int>(shown.height));
         cairo_save(cairo);
         cairo_identity_matrix(cairo);
         cairo_set_source_surface(cairo, resampled->image.get(), left, top);
-        cairo_rectangle(cairo, left, top, width, height);
+        cairo_rectangle(cairo, left, top, shown.width, shown.height);
         cairo_fill(cairo);
         cairo_restore(cairo);
     }
@@ -165,14 +179,9 @@ private:
              stage::Matrix{.a = 1 / scale.width, .d = 1 / scale.height, .tx = own.x, .ty = own.y})
                 .inverse();
         if (!toUpright) return false;
-        stage::Point from;
-        stage::Point to;
-        cairo_save(cairo);
-        cairo_identity_matrix(cairo);
-        cairo_clip_extents(cairo, &from.x, &from.y, &to.x, &to.y);
-        cairo_restore(cairo);
-
-        const stage::Rect target = stage::Rect::spanning(from, to);
+        const stage::Rect target = clipExtents(cairo);
+        const stage::Point from{target.x, target.y};
+        const stage::Point to{target.right(), target.bottom()};
         const PixelRect text{-1, -1, static_cast<int>(width) + 2, static_cast<int>(height) + 2};
         // With the pixels that the filter blends at its edges.
         const PixelRect needed = PixelRect::around(toUpright->apply(target).grown(1)).intersected(text);
