@@ -116,15 +116,22 @@ void measureStillScreen() {
     report("parts repainted in 300 frames of a still screen", static_cast<double>(parts), 0, "", "");
 }
 
-/// A frame of a movie whose one child turns a full circle in 360 frames; `child` is its keys but the turn.
-double turningFrame(const std::string& child) {
+/// A frame of a movie whose children each turn a full circle in 360 frames, as a grid of 6 by 4 on the
+/// stage if there are many; `child` is the keys of each but the turn.
+double turningFrame(const std::string& child, int count = 1) {
     const std::string turn = R"("keys": [{"frame": 1, "rotation": 0}, {"frame": 360, "rotation": 360}])";
-    tests::Playground ground(tests::movieOf(
-        {R"({"x": 960, "y": 540, "frames": 360, "children": [{)" + child + ", " + turn + "}]}"}));
+    std::vector<std::string> children;
+    for (int index = 0; index < count; ++index) {
+        const Point at =
+            count == 1 ? Point{960, 540} : Point{160.0 + 320 * (index % 6), 135.0 + 270 * (index / 6)};
+        children.push_back(R"({"x": )" + std::to_string(at.x) + R"(, "y": )" + std::to_string(at.y) +
+                           R"(, "frames": 360, "children": [{)" + child + ", " + turn + "}]}");
+    }
+    tests::Playground ground(tests::movieOf(children));
     desktop::Painter painter;
     desktop::Bitmap frame{screenWidth, screenHeight};
     painter.paint(ground.player.stage(), frame.canvas());
-    return typicalTime(200, [&] {
+    return typicalTime(count == 1 ? 200 : 60, [&] {
         ground.player.tick();
         painter.paint(ground.player.stage(), frame.canvas());
     });
@@ -139,13 +146,14 @@ void measureTurningText() {
     const stage::TextStyle style{.box = {900, 900}, .size = 60};
     const stage::Rect ink = desktop::Typesetter().set(text, style)->box();
     const double toStage = style.size / desktop::Typesetter::fontSize;
-    const double picture =
-        turningFrame(R"("picture": "box.svg", "width": )" + std::to_string(ink.width * toStage) +
-                     R"(, "height": )" + std::to_string(ink.height * toStage));
-    const double lettering =
-        turningFrame(R"("text": ")" + text + R"(", "size": 60, "width": 900, "height": 900)");
-    reportAgainst("a frame of a turning text of 1,000 emoji", lettering, 1.5, "a turning picture of its size",
-                  picture);
+    const std::string picture = R"("picture": "box.svg", "width": )" + std::to_string(ink.width * toStage) +
+                                R"(, "height": )" + std::to_string(ink.height * toStage);
+    const std::string lettering = R"("text": ")" + text + R"(", "size": 60, "width": 900, "height": 900)";
+    reportAgainst("a frame of a turning text of 1,000 emoji", turningFrame(lettering), 1.5,
+                  "a turning picture of its size", turningFrame(picture));
+    // As many as a movie's texts may add up to, each as long as one may be.
+    reportAgainst("a frame of 24 turning texts of 1,000 emoji", turningFrame(lettering, 24), 1,
+                  "24 turning pictures of their size", turningFrame(picture, 24));
 }
 
 }  // namespace

@@ -52,6 +52,9 @@ public:
     }
     /// Roughly the memory that it holds.
     virtual std::size_t bytes() const = 0;
+    /// Whether it draws only what shows of it, at any size, as quickly as at a small one. Other artwork that
+    /// is blown up far is drawn small and stretched.
+    virtual bool drawsAnySize() const { return false; }
 };
 
 }  // namespace desktop

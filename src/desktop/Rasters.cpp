@@ -74,7 +74,7 @@ std::shared_ptr<const Raster> rasterise(const std::shared_ptr<const Artwork>& ar
     const Context context = contextOn(pixels, part);
     transform(context.get(), pose);
     const stage::Rect whole = pose.apply(artwork->box());
-    const bool isBlownUp = std::max(whole.width, whole.height) > maxDrawnSide;
+    const bool isBlownUp = !artwork->drawsAnySize() && std::max(whole.width, whole.height) > maxDrawnSide;
     const Artwork::Drawn drawn = isBlownUp ? drawBlownUp(context.get(), *artwork, deadline, isStill)
                                            : artwork->drawBy(context.get(), deadline, isStill);
     if (drawn != Artwork::Drawn::Nothing) last.reset();

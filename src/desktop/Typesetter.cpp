@@ -25,16 +25,29 @@ constexpr double widestTurned = 1 << 16;
 /// Pango finds the emoji font by itself. Named here, it would outrank the others and supply the digits too.
 constexpr const char* fallbackFonts = ",Andika,WenQuanYi Micro Hei";
 
+/// Where `cairo` may draw, in its target's units.
+stage::Rect clipExtents(cairo_t* cairo) {
+    stage::Point from;
+    stage::Point to;
+    cairo_save(cairo);
+    cairo_identity_matrix(cairo);
+    cairo_clip_extents(cairo, &from.x, &from.y, &to.x, &to.y);
+    cairo_restore(cairo);
+    return stage::Rect::spanning(from, to);
+}
+
 }  // namespace
 
-/// The emoji pictures of every text, decoded. Each draw takes what it needs, so that only the latest stay.
+/// The emoji pictures of every text, decoded, and resampled to the sizes at which upright texts show them.
+/// Each draw takes what it needs, so that only the latest stay.
 struct Typesetter::Glyphs {
     struct Decoded {
         Surface image;
         std::size_t bytes() const { return image ? bytesOf(image) : 0; }
     };
-    /// Where its PNG lies in the font, which stays loaded.
-    using Key = std::pair<const char*, unsigned>;
+    /// Where its PNG lies in the font, which stays loaded, and the size in pixels to which it is resampled:
+    /// none for the picture as it is.
+    using Key = std::tuple<const char*, unsigned, int, int>;
 
     Cache<Key, Decoded> cache{8 * megabyte};
 };
@@ -71,6 +84,8 @@ public:
         if ((ctm.yx == 0 && ctm.xy == 0) || !drawTurned(cairo, ctm)) drawGlyphs(cairo);
     }
 
+    bool drawsAnySize() const override { return true; }
+
     std::size_t bytes() const override {
         return outlines_->num_data * sizeof(cairo_path_data_t) + emoji_.size() * sizeof(Emoji) +
                (upright_ ? bytesOf(upright_) : 0);
@@ -83,19 +98,69 @@ private:
     };
 
     void drawGlyphs(cairo_t* cairo) const {
+        cairo_matrix_t ctm;
+        cairo_get_matrix(cairo, &ctm);
+        const bool isUpright = ctm.yx == 0 && ctm.xy == 0 && ctm.xx > 0 && ctm.yy > 0;
+        const stage::Rect visible = clipExtents(cairo);
         for (const Emoji& emoji : emoji_) {
-            unsigned length = 0;
-            const char* png = hb_blob_get_data(emoji.png.get(), &length);
-            const auto decoded = glyphs_->cache.get({png, length}, [&] {
-                return std::make_shared<Typesetter::Glyphs::Decoded>(
-                    Typesetter::Glyphs::Decoded{decodePng({png, length})});
-            });
-            if (decoded->image) drawStretched(cairo, decoded->image, emoji.box);
+            if (isUpright) {
+                drawResampled(cairo, emoji, ctm, visible);
+            } else if (const auto decoded = glyph(emoji, 0, 0); decoded->image) {
+                drawStretched(cairo, decoded->image, emoji.box);
+            }
         }
         glyphs_->cache.trim();
         setColor(cairo, color_);
         cairo_append_path(cairo, outlines_.get());
         cairo_fill(cairo);
+    }
+
+    /// Its picture, decoded, and resampled to `width` by `height` pixels unless they are 0. Its image is
+    /// null if it can't be decoded.
+    std::shared_ptr<const Typesetter::Glyphs::Decoded> glyph(const Emoji& emoji, int width,
+                                                             int height) const {
+        unsigned length = 0;
+        const char* png = hb_blob_get_data(emoji.png.get(), &length);
+        return glyphs_->cache.get({png, length, width, height}, [&] {
+            Surface image;
+            if (width == 0) {
+                image = decodePng({png, length});
+            } else if (const auto whole = glyph(emoji, 0, 0); whole->image) {
+                image = makeSurface(width, height);
+                drawStretched(contextOn(image).get(), whole->image,
+                              {0, 0, static_cast<double>(width), static_cast<double>(height)});
+            }
+            return std::make_shared<Typesetter::Glyphs::Decoded>(
+                Typesetter::Glyphs::Decoded{std::move(image)});
+        });
+    }
+
+    /// An emoji of an upright text, onto whole pixels unless it is shown larger than its picture. Resampling
+    /// a picture to a smaller size costs far more than copying, so each is resampled once to the size at
+    /// which it shows. Those that lie outside `visible`, in the target's pixels, are left out.
+    void drawResampled(cairo_t* cairo, const Emoji& emoji, const cairo_matrix_t& ctm,
+                       const stage::Rect& visible) const {
+        const stage::Rect& box = emoji.box;
+        const double left = std::round(ctm.xx * box.x + ctm.x0);
+        const double top = std::round(ctm.yy * box.y + ctm.y0);
+        const stage::Rect shown{left, top, std::round(ctm.xx * box.right() + ctm.x0) - left,
+                                std::round(ctm.yy * box.bottom() + ctm.y0) - top};
+        if (!shown.grown(1).intersects(visible)) return;
+        const auto decoded = glyph(emoji, 0, 0);
+        if (!decoded->image) return;
+        const PixelRect own = areaOf(decoded->image);
+        if (!(shown.width >= 1 && shown.height >= 1 && shown.width <= own.width &&
+              shown.height <= own.height)) {
+            drawStretched(cairo, decoded->image, box);
+            return;
+        }
+        const auto resampled = glyph(emoji, static_cast<int>(shown.width), static_cast<int>(shown.height));
+        cairo_save(cairo);
+        cairo_identity_matrix(cairo);
+        cairo_set_source_surface(cairo, resampled->image.get(), left, top);
+        cairo_rectangle(cairo, left, top, shown.width, shown.height);
+        cairo_fill(cairo);
+        cairo_restore(cairo);
     }
 
     /// Turned or skewed, a text is its upright pixels at the size it is shown, resampled: an animation
@@ -114,14 +179,9 @@ private:
              stage::Matrix{.a = 1 / scale.width, .d = 1 / scale.height, .tx = own.x, .ty = own.y})
                 .inverse();
         if (!toUpright) return false;
-        stage::Point from;
-        stage::Point to;
-        cairo_save(cairo);
-        cairo_identity_matrix(cairo);
-        cairo_clip_extents(cairo, &from.x, &from.y, &to.x, &to.y);
-        cairo_restore(cairo);
-
-        const stage::Rect target = stage::Rect::spanning(from, to);
+        const stage::Rect target = clipExtents(cairo);
+        const stage::Point from{target.x, target.y};
+        const stage::Point to{target.right(), target.bottom()};
         const PixelRect text{-1, -1, static_cast<int>(width) + 2, static_cast<int>(height) + 2};
         // With the pixels that the filter blends at its edges.
         const PixelRect needed = PixelRect::around(toUpright->apply(target).grown(1)).intersected(text);

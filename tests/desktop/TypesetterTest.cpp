@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 #include "Drawing.h"
+#include "desktop/Rasters.h"
 
 namespace tests {
 namespace {
@@ -88,6 +90,48 @@ TEST(Typesetter, ATurnedTextIsItsUprightDrawingTurnedAndCountsWhatItKeeps) {
         cairo_rotate(context.get(), 0.5);
         artwork->draw(context.get());
         EXPECT_LT(artwork->bytes(), laidOut + 20 * desktop::megabyte);
+    }
+}
+
+TEST(Typesetter, AHugeTextIsAsSharpOnScreenAsItsOwnDrawingAtEveryAngle) {
+    desktop::Typesetter typesetter;
+    const auto artwork = typesetter.set("8", {.box = {1000, 300}, .size = 100, .color = 0xC03020});
+    const stage::Rect own = artwork->box();
+    // Far taller on screen than any picture is drawn, so that a stand-in drawn smaller and stretched would
+    // blur the figure's left edge, which crosses the screen's middle.
+    const double scale = 20'000 / own.height;
+    const desktop::Viewport viewport({320, 180}, 320, 180);
+    desktop::Rasters rasters;
+    for (const double degrees : {0.0, 90.0, 30.0}) {
+        SCOPED_TRACE(std::to_string(degrees) + " degrees");
+        const double angle = degrees * std::numbers::pi / 180;
+        const stage::Matrix turn{std::cos(angle), std::sin(angle), -std::sin(angle), std::cos(angle)};
+        const stage::Point edge =
+            turn.apply(stage::Point{own.x * scale, (own.y + 0.72 * own.height) * scale});
+        const stage::Matrix matrix{
+            turn.a, turn.b, turn.c, turn.d, std::round(160 - edge.x), std::round(90 - edge.y)};
+        const auto sprite = rasters.place(artwork, {scale, scale}, matrix, viewport,
+                                          Artwork::Clock::now() + std::chrono::minutes(1));
+        ASSERT_TRUE(sprite);
+
+        const Surface drawn = desktop::makeSurface(320, 180);
+        const Context context = desktop::contextOn(drawn);
+        desktop::transform(context.get(), matrix * stage::Matrix{.a = scale, .d = scale});
+        artwork->draw(context.get());
+        cairo_surface_flush(drawn.get());
+        const Surface& shown = sprite->raster->pixels;
+        int inked = 0;
+        int differing = 0;
+        for (int y = 0; y < 180; ++y) {
+            for (int x = 0; x < 320; ++x) {
+                const std::uint32_t pixel = at(drawn, x, y);
+                const bool isInRaster = sprite->box.contains({x, y, 1, 1});
+                inked += pixel != 0;
+                differing += !isNear(isInRaster ? at(shown, x - sprite->box.x, y - sprite->box.y) : 0, pixel);
+            }
+        }
+        EXPECT_GT(inked, 320 * 180 / 4);
+        EXPECT_EQ(differing, 0);
     }
 }
 
