@@ -32,10 +32,8 @@ public:
 
     virtual ~Artwork() = default;
 
-    /// Holds all that `draw` draws.
+    /// Holds all that `drawBy` draws.
     virtual stage::Rect box() const = 0;
-    /// Onto pixels that are clear where it draws: each is drawn onto a surface of its own.
-    virtual void draw(cairo_t* cairo) const = 0;
     /// What `drawBy` could draw in time.
     enum class Drawn {
         Whole,
@@ -43,13 +41,11 @@ public:
         Nothing,  ///< It has no drawing to stand in.
     };
 
-    /// As `draw`, for a screen that is to be shown by `deadline`. A drawing that isn't ready by then is on
-    /// its way, or is not worth waiting for yet, and the next screen asks again. `isStill` if the screen
-    /// before asked for the same.
-    virtual Drawn drawBy(cairo_t* cairo, Clock::time_point /*deadline*/, bool /*isStill*/) const {
-        draw(cairo);
-        return Drawn::Whole;
-    }
+    /// Draws it for a screen that is to be shown by `deadline`, onto pixels that are clear where it draws:
+    /// each is drawn onto a surface of its own. A drawing that isn't ready by then is on its way, or is not
+    /// worth waiting for yet, and the next screen asks again. `isStill` if the screen before asked for the
+    /// same.
+    virtual Drawn drawBy(cairo_t* cairo, Clock::time_point deadline, bool isStill) const = 0;
     /// Roughly the memory that it holds.
     virtual std::size_t bytes() const = 0;
 };

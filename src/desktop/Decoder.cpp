@@ -77,6 +77,22 @@ public:
         Kind kind;
     };
 
+    /// Of one picture's orders: whether a failure is the picture's own. A refusal is, and so is one that
+    /// repeats, since the picture is tried once more in a decoder started anew: the one that was running may
+    /// have gone down with an earlier picture, or been held up or ended from outside.
+    class Attempts {
+    public:
+        bool isFinal(const Failed& failure) {
+            return failure.kind == Kind::Refused || (failure.kind != Kind::Unready && ++failures_ > 1);
+        }
+        /// An order came to something.
+        void succeeded() { failures_ = 0; }
+
+    private:
+        using Kind = Failed::Kind;
+        int failures_ = 0;
+    };
+
     /// Is told how a drawing that was ordered ends, unless it has gone by then.
     class Receiver {
     public:
@@ -112,9 +128,6 @@ public:
               const std::function<void(const Surface&)>& use, Clock::duration& timeLeft) {
         persevering(timeLeft, [&] { drawHere(document, bytes, drawing, use, timeLeft); });
     }
-
-    /// What a drawing may take: tried twice, and read again before the second try.
-    static constexpr Clock::duration drawingTime = 3 * mostTime;
 
     /// Orders `drawing` of `document` for `receiver`, without waiting for it, if the decoder has nothing
     /// else to do by `until`. A decoder that has been started anew reads the picture first, and the drawing
@@ -204,20 +217,19 @@ private:
         Receiver* receiver = nullptr;
     };
 
-    /// Does `work`, and if the decoder was lost or late on the way, once more in a decoder started anew: the
-    /// one that was running may have gone down with an earlier picture, or been held up or ended from
-    /// outside. A failure that repeats in a fresh decoder is the picture's. A refusal is final, and so is a
-    /// failure that leaves no time.
+    /// Does `work` until it succeeds or fails for good, as `Attempts` has it. A failure that leaves no time
+    /// is final too.
     template <class Work>
     std::invoke_result_t<const Work&> persevering(const Clock::duration& timeLeft, const Work& work) {
-        try {
-            return work();
-        } catch (const Failed& failed) {
-            if (failed.kind == Kind::Refused || failed.kind == Kind::Unready ||
-                timeLeft <= Clock::duration::zero())
-                throw;
+        for (Attempts attempts;;) {
+            try {
+                return work();
+            } catch (const Failed& failed) {
+                if (failed.kind == Kind::Unready || attempts.isFinal(failed) ||
+                    timeLeft <= Clock::duration::zero())
+                    throw;
+            }
         }
-        return work();
     }
 
     stage::Size readHere(std::uint32_t document, const std::string& bytes, decoding::Trial trial,
@@ -582,27 +594,6 @@ public:
     DecodedPicture(const DecodedPicture&) = delete;
     DecodedPicture& operator=(const DecodedPicture&) = delete;
 
-    void draw(cairo_t* cairo) const override {
-        const auto place = placeOn(cairo);
-        if (!place) return;
-        if (isKept(place->drawing)) {
-            drawKept(cairo, place->toTarget);
-            return;
-        }
-        const auto began = Clock::now();
-        Clock::duration timeLeft = Decoder::Process::drawingTime;
-        try {
-            const auto use = [&](const Surface& drawn) {
-                copy(cairo, drawn, place->area);
-                if (Clock::now() - began > slowDrawing) keep(drawn, place->drawing, true);
-            };
-            process_->draw(document_, bytes_, place->drawing, use, timeLeft);
-        } catch (const Failed& failed) {
-            judge(failed);
-            if (verdict_ == Verdict::Slow) drawKept(cairo, place->toTarget);
-        }
-    }
-
     Drawn drawBy(cairo_t* cairo, Clock::time_point deadline, bool isStill) const override {
         const auto place = placeOn(cairo);
         if (!place) return Drawn::Whole;
@@ -722,22 +713,19 @@ private:
     Decoder::Process::Receiver& self() const { return const_cast<DecodedPicture&>(*this); }
 
     void received(const Surface& pixels, const decoding::Drawing& drawing, Clock::duration taken) override {
-        failures_ = 0;
+        attempts_.succeeded();
         isSlowToDraw_ = taken > slowDrawing;
         keep(pixels, drawing, isSlowToDraw_);
     }
 
     void failed(const Failed& failure) override { failed_(failure); }
 
-    /// Of a drawing that was not waited for, a failure that repeats in a fresh decoder is the picture's.
     void failed_(const Failed& failure) const {
-        if (failure.kind == Failed::Kind::Unready) return;
-        if (failure.kind == Failed::Kind::Refused || ++failures_ > 1) judge(failure);
+        if (attempts_.isFinal(failure)) judge(failure);
     }
 
     /// A failure that is the picture's own.
     void judge(const Failed& failed) const {
-        if (failed.kind == Failed::Kind::Unready) return;
         verdict_ = failed.kind == Failed::Kind::Late ? Verdict::Slow : Verdict::Broken;
         process_->diagnostics << "error: " << stage::printable(name_) << ": "
                               << stage::printable(failed.what()) << '\n';
@@ -794,7 +782,8 @@ private:
     mutable Budget budget_;
     mutable bool isShown_ = false;
     mutable bool isSlowToDraw_ = false;
-    mutable int failures_ = 0;  ///< Of drawings that were not waited for, since the last that came.
+    /// Of drawings for the screen, since the last that came.
+    mutable Decoder::Process::Attempts attempts_;
 };
 
 }  // namespace
