@@ -15,6 +15,8 @@
 #include <deque>
 #include <functional>
 #include <initializer_list>
+#include <map>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <set>
@@ -574,16 +576,43 @@ private:
     std::size_t bytes_ = 0;
 };
 
+/// Of each movie whose pictures have been drawn for the screen, the screen that drew them first, which alone
+/// may wait on what is left of the movie's time: once a movie is shown, no screen waits on its pictures for
+/// more than about a frame. A screen is known by its deadline, which each of its drawings is given.
+class Decoder::FirstScreens {
+public:
+    /// Whether a drawing due by `deadline` may wait on `timeLeft`: one for a screen if that is its movie's
+    /// first, and one for a hit area until its movie has a first screen. Once a later screen asks, the time
+    /// is closed.
+    bool mayWait(const Budget& timeLeft, Clock::time_point deadline, bool isForScreen) {
+        if (!timeLeft || *timeLeft <= Clock::duration::zero()) return false;
+        std::erase_if(firsts_, [](const auto& first) { return first.first.expired(); });
+        const auto first = firsts_.find(timeLeft);
+        if (first == firsts_.end()) {
+            if (isForScreen) firsts_.emplace(timeLeft, deadline);
+            return true;
+        }
+        if (isForScreen && first->second == deadline) return true;
+        *timeLeft = Clock::duration::zero();
+        return false;
+    }
+
+private:
+    std::map<std::weak_ptr<stage::PictureSource::Duration>, Clock::time_point, std::owner_less<>> firsts_;
+};
+
 namespace {
 
 /// A picture that the decoder has read, and draws on request.
 class DecodedPicture final : public PictureFile, private Decoder::Process::Receiver {
 public:
     DecodedPicture(std::shared_ptr<Decoder::Process> process, std::shared_ptr<Decoder::Trials> trials,
-                   std::uint32_t document, stage::Size size, std::string name, std::string bytes)
+                   std::shared_ptr<Decoder::FirstScreens> firstScreens, std::uint32_t document,
+                   stage::Size size, std::string name, std::string bytes)
         : PictureFile(size),
           process_(std::move(process)),
           trials_(std::move(trials)),
+          firstScreens_(std::move(firstScreens)),
           document_(document),
           name_(std::move(name)),
           bytes_(std::move(bytes)) {}
@@ -595,22 +624,7 @@ public:
     DecodedPicture& operator=(const DecodedPicture&) = delete;
 
     Drawn drawBy(cairo_t* cairo, Clock::time_point deadline, bool isStill) const override {
-        const auto place = placeOn(cairo);
-        if (!place) return Drawn::Whole;
-        if (auto tried = trials_->take(document_, place->drawing); tried && !isKept(place->drawing))
-            kept_ = Kept{std::move(*tried), place->drawing, toPixelsOf(place->drawing), false};
-        // A picture that is slow to draw is drawn anew only once it rests.
-        if (!isKept(place->drawing) && (isStill || !isSlowToDraw_)) await(place->drawing, deadline);
-        if (verdict_ == Verdict::Broken) return Drawn::Whole;
-        if (isKept(place->drawing)) {
-            copy(cairo, kept_->pixels, place->area);
-            isShown_ = true;
-            if (!kept_->isSlow) kept_.reset();
-            return Drawn::Whole;
-        }
-        if (!kept_) return Drawn::Nothing;
-        drawKept(cairo, place->toTarget);
-        return verdict_ == Verdict::Slow ? Drawn::Whole : Drawn::StandIn;
+        return drawFor(cairo, deadline, isStill, true);
     }
 
     void tryAt(stage::Size shown, const Budget& timeLeft) const override {
@@ -646,12 +660,37 @@ public:
 protected:
     bool isSound() const override { return verdict_ == Verdict::Sound; }
 
+    Drawn drawHits(cairo_t* cairo, Clock::time_point deadline) const override {
+        return drawFor(cairo, deadline, true, false);
+    }
+
 private:
     enum class Verdict {
         Sound,
         Slow,    ///< Too slow to draw at a new size, so the last slow drawing stands in.
         Broken,  ///< Draws nothing.
     };
+
+    /// As `drawBy`, but only for a screen's drawing may its movie's time be waited on.
+    Drawn drawFor(cairo_t* cairo, Clock::time_point deadline, bool isStill, bool isForScreen) const {
+        const bool isFirst = firstScreens_->mayWait(budget_, deadline, isForScreen) && !isShown_;
+        const auto place = placeOn(cairo);
+        if (!place) return Drawn::Whole;
+        if (auto tried = trials_->take(document_, place->drawing); tried && !isKept(place->drawing))
+            kept_ = Kept{std::move(*tried), place->drawing, toPixelsOf(place->drawing), false};
+        // A picture that is slow to draw is drawn anew only once it rests.
+        if (!isKept(place->drawing) && (isStill || !isSlowToDraw_)) await(place->drawing, deadline, isFirst);
+        if (verdict_ == Verdict::Broken) return Drawn::Whole;
+        if (isKept(place->drawing)) {
+            copy(cairo, kept_->pixels, place->area);
+            isShown_ = true;
+            if (!kept_->isSlow) kept_.reset();
+            return Drawn::Whole;
+        }
+        if (!kept_) return Drawn::Nothing;
+        drawKept(cairo, place->toTarget);
+        return verdict_ == Verdict::Slow ? Drawn::Whole : Drawn::StandIn;
+    }
 
     /// Where a drawing goes on a target.
     struct Place {
@@ -693,11 +732,10 @@ private:
         return Place{toTarget, area, drawingFor(toArea, area.width, area.height)};
     }
 
-    /// Orders `drawing` unless it is on its way, and waits for it until `deadline`; the first drawing
-    /// that the screen shows of it may wait as long as what is left of its movie's time.
-    void await(const decoding::Drawing& drawing, Clock::time_point deadline) const {
+    /// Orders `drawing` unless it is on its way, and waits for it until `deadline`, or as long as what is
+    /// left of its movie's time if `isFirst`: the first drawing that its movie's first screen shows of it.
+    void await(const decoding::Drawing& drawing, Clock::time_point deadline, bool isFirst) const {
         const auto began = Clock::now();
-        const bool isFirst = !isShown_ && budget_ && *budget_ > Clock::duration::zero();
         const auto until = isFirst ? std::max(deadline, began + *budget_) : deadline;
         try {
             // A decoder that has been started anew reads the picture first.
@@ -772,6 +810,7 @@ private:
 
     std::shared_ptr<Decoder::Process> process_;
     std::shared_ptr<Decoder::Trials> trials_;
+    std::shared_ptr<Decoder::FirstScreens> firstScreens_;
     std::uint32_t document_;
     mutable stage::Size tried_;  ///< The largest size at which it has been drawn on trial.
     std::string name_;
@@ -790,14 +829,15 @@ private:
 
 Decoder::Decoder(std::filesystem::path program, std::ostream& diagnostics)
     : process_(std::make_shared<Process>(std::move(program), diagnostics)),
-      trials_(std::make_shared<Trials>()) {}
+      trials_(std::make_shared<Trials>()),
+      firstScreens_(std::make_shared<FirstScreens>()) {}
 
 std::shared_ptr<const PictureFile> Decoder::read(std::string name, std::string bytes, stage::Size shown,
                                                  const stage::PictureSource::Budget& timeLeft, bool isTried) {
     const std::uint32_t document = process_->newDocument();
     const stage::Size size = process_->read(document, bytes, {shown.width, shown.height}, *timeLeft);
-    auto picture = std::make_shared<DecodedPicture>(process_, trials_, document, size, std::move(name),
-                                                    std::move(bytes));
+    auto picture = std::make_shared<DecodedPicture>(process_, trials_, firstScreens_, document, size,
+                                                    std::move(name), std::move(bytes));
     const stage::Size tried = isTried ? stage::Size{shown.width > 0 ? shown.width : size.width,
                                                     shown.height > 0 ? shown.height : size.height}
                                       : stage::Size{};

@@ -34,10 +34,13 @@ public:
     class Process;
     /// Drawings made on trial as pictures are read, kept a while for their first screen.
     class Trials;
+    /// The first screen of each movie, which alone waits on its time.
+    class FirstScreens;
 
 private:
     std::shared_ptr<Process> process_;
     std::shared_ptr<Trials> trials_;
+    std::shared_ptr<FirstScreens> firstScreens_;
 };
 
 }  // namespace desktop

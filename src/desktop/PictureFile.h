@@ -27,6 +27,8 @@ protected:
 
     /// False once it can't be drawn as it is, so that its hit area is its whole box.
     virtual bool isSound() const = 0;
+    /// As `drawBy`, for its hit area, which is still.
+    virtual Drawn drawHits(cairo_t* cairo, Clock::time_point deadline) const = 0;
 
     std::size_t maskBytes() const { return mask_.size() / 8; }
 

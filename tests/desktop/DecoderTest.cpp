@@ -42,10 +42,15 @@ constexpr std::uint32_t red = 0xFFFF0000;
 /// Pictures read and drawn by a decoder that answers each file as its first word says.
 class HostileDecoder : public testing::Test {
 protected:
-    std::shared_ptr<const stage::Picture> open(const std::string& name, const std::string& bytes) {
+    /// Of a movie of its own, unless it is given the time of one.
+    std::shared_ptr<const stage::Picture> open(const std::string& name, const std::string& bytes,
+                                               stage::PictureSource::Budget timeLeft = movieTime()) {
         std::ofstream(content.root() / name, std::ios::binary) << bytes;
-        const auto timeLeft = std::make_shared<stage::PictureSource::Duration>(10s);
         return pictures.open(*tree.open(name), {}, timeLeft);
+    }
+
+    static stage::PictureSource::Budget movieTime() {
+        return std::make_shared<stage::PictureSource::Duration>(10s);
     }
 
     std::vector<std::string> lines() {
@@ -250,6 +255,48 @@ desktop::Artwork::Drawn drawnForAScreen(const stage::Picture& picture, stage::Si
     cairo_surface_flush(drawn.get());
     pixels = pixelsOf(drawn);
     return result;
+}
+
+TEST_F(HostileDecoder, OnceAMovieIsShownNoScreenWaitsOnAPictureThatComesLaterInIt) {
+    using Drawn = desktop::Artwork::Drawn;
+    const auto timeLeft = movieTime();
+    const auto backdrop = open("backdrop.svg", "sound", timeLeft);
+    const auto hint = open("hint.svg", "slowDraw", timeLeft);
+    std::vector<std::uint32_t> pixels;
+    // Its first screen waits for what it shows.
+    EXPECT_EQ(drawnForAScreen(*backdrop, {20, 20}, false, pixels), Drawn::Whole);
+    for (int screen = 0; screen < 3; ++screen) {
+        const auto began = Clock::now();
+        drawnForAScreen(*hint, {40, 40}, screen > 0, pixels);
+        EXPECT_LT(Clock::now() - began, 200ms);
+    }
+    waitUntil("the hint is drawn", [&] {
+        return drawnForAScreen(*hint, {40, 40}, true, pixels) == Drawn::Whole;
+    });
+    EXPECT_THAT(pixels, testing::Each(red));
+    EXPECT_THAT(lines(), testing::IsEmpty());
+}
+
+TEST_F(HostileDecoder, ADecoderLostAsAShownScreenMovesHoldsUpOnlyTheMovieThatWaitsForIt) {
+    const auto timeLeft = movieTime();
+    const auto title = open("title.svg", "sound 1", timeLeft);
+    const auto card = open("card.svg", "sound 2", timeLeft);
+    std::vector<std::uint32_t> pixels;
+    drawnForAScreen(*title, {10, 10}, false, pixels);
+    restart("silent");
+    // A card moves in, and is drawn at a new size on each screen.
+    const auto began = Clock::now();
+    for (int screen = 0; screen < 20; ++screen) {
+        const auto screenBegan = Clock::now();
+        drawnForAScreen(*card, {20.0 + screen, 20.0 + screen}, false, pixels);
+        EXPECT_LT(Clock::now() - screenBegan, 200ms);
+    }
+    writeMovie("menu.json", {"menu.svg"});
+    content.write("menu.svg", "sound 3");
+    EXPECT_THAT([&] { tree.movie("menu.json"); },
+                testing::ThrowsMessage<stage::ContentError>(
+                    testing::HasSubstr("the movie's pictures take more than 10 s to read")));
+    EXPECT_LT(Clock::now() - began, 11s);
 }
 
 TEST_F(HostileDecoder, APictureSlowToDrawLeavesTheScreensOfAnAnimationOnTime) {
