@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <deque>
 #include <functional>
 #include <initializer_list>
@@ -21,6 +22,7 @@
 #include <ostream>
 #include <set>
 #include <string_view>
+#include <thread>
 #include <utility>
 
 #include "desktop/Cache.h"
@@ -39,6 +41,10 @@ constexpr Clock::duration mostTime = decoding::mostOrderTime;
 /// A decoder that has not said that it is ready by then is taken for one that can't start. It is slow only
 /// on a machine that is very busy, or while the fonts are first looked at.
 constexpr Clock::duration mostStartTime = 30s;
+/// Decoders are started no more often than this in a second.
+constexpr std::size_t mostStartsASecond = 4;
+/// Decoders lost one after another with no picture to blame, after which no more are started.
+constexpr int mostUnkept = 5;
 /// Memory beyond this is given back after each drawing, while this much, which holds a full-screen backdrop,
 /// is kept: drawing into memory that is already there is much quicker.
 constexpr std::size_t keptMemoryBytes = 16 * megabyte;
@@ -125,25 +131,36 @@ public:
         return persevering(timeLeft, [&] { return readHere(document, bytes, trial, timeLeft, false); });
     }
 
-    /// Draws `document` as `drawing` says, and hands the pixels to `use` while they last. Throws `Failed`.
-    void draw(std::uint32_t document, const std::string& bytes, const decoding::Drawing& drawing,
-              const std::function<void(const Surface&)>& use, Clock::duration& timeLeft) {
-        persevering(timeLeft, [&] { drawHere(document, bytes, drawing, use, timeLeft); });
+    /// Draws `document` as `drawing` says, and hands the pixels to `use` while they last. A decoder that
+    /// has been started anew reads the picture first, tried at `trial` as when it was first read. Throws
+    /// `Failed`.
+    void draw(std::uint32_t document, const std::string& bytes, decoding::Trial trial,
+              const decoding::Drawing& drawing, const std::function<void(const Surface&)>& use,
+              Clock::duration& timeLeft) {
+        persevering(timeLeft, [&] { drawHere(document, bytes, trial, drawing, use, timeLeft); });
     }
 
     /// Orders `drawing` of `document` for `receiver`, without waiting for it, if the decoder has nothing
-    /// else to do by `until`. A decoder that has been started anew reads the picture first, and the drawing
-    /// is ordered next time. False if nothing was ordered for it. Throws `Failed`, but never `Unready`.
-    bool order(std::uint32_t document, const std::string& bytes, const decoding::Drawing& drawing,
-               Receiver& receiver, Clock::time_point until) {
-        if (!settle(until)) return false;
+    /// else to do by `until`. A decoder that has been started anew reads the picture first, for `receiver`
+    /// too, tried at `trial` as when it was first read, and the drawing is ordered next time. False if
+    /// nothing was ordered for it. A decoder that can't be started costs the picture nothing. Throws
+    /// `Failed`, but never `Unready`.
+    bool order(std::uint32_t document, const std::string& bytes, decoding::Trial trial,
+               const decoding::Drawing& drawing, Receiver& receiver, Clock::time_point until) {
+        if (isGivenUp_ || !settle(until)) return false;
         Clock::duration timeLeft = until - Clock::now();
         try {
             noticeLoss();
-            awaitReady(timeLeft);
+            try {
+                awaitReady(timeLeft);
+            } catch (const Failed& failed) {
+                if (failed.kind == Kind::Lost || failed.kind == Kind::Unready) return false;
+                throw;
+            }
             if (!known_.contains(document)) {
-                send({.order = decoding::Order::Read, .document = document},
-                     {asBytes(decoding::Trial{}), bytes}, Then::Keep);
+                send({.order = decoding::Order::Read, .document = document}, {asBytes(trial), bytes},
+                     Then::Keep);
+                outstanding_->receiver = &receiver;
                 return false;
             }
             checkDrawing(drawing);
@@ -217,6 +234,7 @@ private:
         Clock::time_point sent;
         decoding::Drawing drawing;
         Receiver* receiver = nullptr;
+        std::string replied;  ///< What has come of the reply so far.
     };
 
     /// Does `work` until it succeeds or fails for good, as `Attempts` has it. A failure that leaves no time
@@ -246,10 +264,11 @@ private:
         return {reply.width, reply.height};
     }
 
-    void drawHere(std::uint32_t document, const std::string& bytes, const decoding::Drawing& drawing,
-                  const std::function<void(const Surface&)>& use, Clock::duration& timeLeft) {
+    void drawHere(std::uint32_t document, const std::string& bytes, decoding::Trial trial,
+                  const decoding::Drawing& drawing, const std::function<void(const Surface&)>& use,
+                  Clock::duration& timeLeft) {
         noticeLoss();
-        if (!known_.contains(document)) readHere(document, bytes, {}, timeLeft, true);
+        if (!known_.contains(document)) readHere(document, bytes, trial, timeLeft, true);
         checkDrawing(drawing);
         const decoding::Reply reply = ask({.order = decoding::Order::Draw, .document = document},
                                           {asBytes(drawing)}, timeLeft, Then::Hand);
@@ -324,41 +343,59 @@ private:
     }
 
     /// Waits for the reply to the order that is outstanding, until `until` or `mostTime` after it was sent,
-    /// whichever comes first, and checks it. If it doesn't come by `until`, it stays outstanding. Throws
-    /// `Failed`.
+    /// whichever comes first, and checks it. If it hasn't all come by `until`, it stays outstanding, and
+    /// what has come of it is kept. Throws `Failed`.
     decoding::Reply awaitReply(Clock::time_point until) {
-        const Outstanding awaited = *outstanding_;
+        Outstanding& awaited = *outstanding_;
         const auto deadline = awaited.sent + mostTime;
-        pollfd ready{.fd = socket_, .events = POLLIN, .revents = 0};
-        const auto wait =
-            std::chrono::ceil<std::chrono::milliseconds>(std::min(until, deadline) - Clock::now());
-        if (poll(&ready, 1, static_cast<int>(std::max<std::int64_t>(0, wait.count()))) == 0) {
-            if (Clock::now() < deadline) throw unready(awaited.order);
-            late(awaited.order);
-        }
+        const auto by = std::min(until, deadline);
+        const auto takeIn = [&](std::size_t bytes, const std::string& ifGone) {
+            const Taken taken = takeInto(awaited.replied, bytes, by);
+            if (taken == Taken::Gone) lose(ifGone);
+            if (taken == Taken::Partly && Clock::now() < deadline) throw unready(awaited.order);
+            if (taken == Taken::Partly) late(awaited.order);
+        };
+        takeIn(sizeof(decoding::Reply), "the picture brings down its decoder");
         decoding::Reply reply;
-        if (!decoding::receiveAll(socket_, &reply, sizeof reply, deadline)) {
-            if (Clock::now() >= deadline) late(awaited.order);
-            lose("the picture brings down its decoder");
-        }
+        std::memcpy(&reply, awaited.replied.data(), sizeof reply);
         if (reply.number != awaited.number) lose("the picture decoder answers out of turn");
         if (reply.isRefused > decoding::outOfMemory || reply.bytes > decoding::mostReasonBytes ||
             (reply.isRefused != 1 && reply.bytes != 0)) {
             lose("the picture decoder's answer makes no sense");
         }
+        takeIn(sizeof reply + reply.bytes, "the picture decoder stops in the middle of an answer");
+        const std::string reason = awaited.replied.substr(sizeof reply);
+        const decoding::Order order = awaited.order;
         outstanding_.reset();
-        if (awaited.order == decoding::Order::Read) giveBackMemory();
+        unkept_ = 0;
+        if (order == decoding::Order::Read) giveBackMemory();
         if (!reply.isRefused) return reply;
         if (reply.isRefused == decoding::outOfMemory) {
             stop();
             throw Failed(Kind::Starved, "the picture needs more memory than the picture decoder has");
         }
-        std::string reason(reply.bytes, '\0');
-        if (!decoding::receiveAll(socket_, reason.data(), reason.size(), deadline)) {
-            lose("the picture decoder stops in the middle of an answer");
-        }
         if (reason.empty() || !isOneLine(reason)) lose("the picture decoder's answer makes no sense");
         throw Failed(Kind::Refused, reason);
+    }
+
+    enum class Taken { All, Partly, Gone };
+
+    /// Takes what comes from the decoder into `into`, which holds what came before, until it holds `bytes`
+    /// or `until` has passed.
+    Taken takeInto(std::string& into, std::size_t bytes, Clock::time_point until) {
+        pollfd ready{.fd = socket_, .events = POLLIN, .revents = 0};
+        while (into.size() < bytes) {
+            const std::size_t had = into.size();
+            into.resize(bytes);
+            const ssize_t got = recv(socket_, into.data() + had, bytes - had, MSG_DONTWAIT);
+            into.resize(had + static_cast<std::size_t>(std::max<ssize_t>(got, 0)));
+            if (got > 0) continue;
+            if (got == 0 || (errno != EAGAIN && errno != EINTR)) return Taken::Gone;
+            const auto wait = std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now());
+            if (wait.count() <= 0) return Taken::Partly;
+            poll(&ready, 1, static_cast<int>(wait.count()));
+        }
+        return Taken::All;
     }
 
     [[noreturn]] void late(decoding::Order order) {
@@ -374,49 +411,69 @@ private:
     }
 
     /// A decoder that has nothing to say can only have gone away, or be talking out of turn: either way
-    /// it is stopped, to be started anew. That is no picture's fault, and costs none its second try.
+    /// it is stopped, to be started anew. One that has gone is no picture's fault, and costs none its
+    /// second try, but one that talks out of turn costs the picture that is to be ordered its attempt.
     void noticeLoss() {
         if (process_ < 0 || !isReady_ || outstanding_) return;
         pollfd ready{.fd = socket_, .events = POLLIN, .revents = 0};
-        if (poll(&ready, 1, 0) != 0) stop();
+        if (poll(&ready, 1, 0) == 0) return;
+        char said = 0;
+        if (recv(socket_, &said, 1, MSG_PEEK | MSG_DONTWAIT) > 0)
+            lose("the picture decoder says what nobody asked of it");
+        stop();
+        unkept();
+    }
+
+    /// Counts a decoder lost with no picture to blame. So many, one after another, are given up.
+    void unkept() {
+        if (++unkept_ < mostUnkept || isGivenUp_) return;
+        isGivenUp_ = true;
+        diagnostics << "The picture decoder can't be kept running; Lumerind draws no more pictures.\n"
+                    << std::flush;
     }
 
     /// Starts the decoder if need be, and waits for it to say that it is ready, within `timeLeft`, which it
     /// takes the time off. A slow start is waited for, with a line, up to `mostStartTime`, whichever
     /// order is given meanwhile.
     void awaitReady(Clock::duration& timeLeft) {
-        if (process_ < 0) start();
-        if (isReady_) return;
         const auto began = Clock::now();
-        const auto until = began + timeLeft;
-        pollfd ready{.fd = socket_, .events = POLLIN, .revents = 0};
-        const auto quick = std::chrono::ceil<std::chrono::milliseconds>(
-            std::min({startedAt_ + mostTime, readyBy_, until}) - began);
-        if (poll(&ready, 1, static_cast<int>(std::max<std::int64_t>(0, quick.count()))) == 0 &&
-            Clock::now() >= startedAt_ + mostTime && !isSlowToStart_) {
+        try {
+            awaitReadyBy(began + timeLeft);
+        } catch (const Failed& failed) {
+            timeLeft -= Clock::now() - began;
+            if (failed.kind == Kind::Lost) unkept();
+            throw;
+        }
+        timeLeft -= Clock::now() - began;
+    }
+
+    void awaitReadyBy(Clock::time_point until) {
+        if (process_ < 0) startBy(until);
+        if (isReady_) return;
+        const auto slowAt = startedAt_ + mostTime;
+        Taken taken = takeInto(greeting_, sizeof(decoding::Reply), std::min({slowAt, readyBy_, until}));
+        if (taken == Taken::Partly && Clock::now() >= slowAt && !isSlowToStart_) {
             isSlowToStart_ = true;
             diagnostics << "The picture decoder is slow to start; Lumerind waits for it.\n" << std::flush;
         }
-        ready.revents = 0;
-        const auto rest =
-            std::chrono::ceil<std::chrono::milliseconds>(std::min(readyBy_, until) - Clock::now());
-        const bool hasSpoken = poll(&ready, 1, static_cast<int>(std::max<std::int64_t>(0, rest.count()))) > 0;
-        timeLeft -= Clock::now() - began;
-        if (!hasSpoken) {
-            if (Clock::now() >= readyBy_) lose("the picture decoder doesn't start");
-            throw Failed(Kind::Unready, "the picture decoder is not ready yet");
-        }
+        const auto by = std::min(readyBy_, until);
+        if (taken == Taken::Partly) taken = takeInto(greeting_, sizeof(decoding::Reply), by);
+        const auto check = [&] {
+            if (taken == Taken::Gone || (taken == Taken::Partly && Clock::now() >= readyBy_))
+                lose("the picture decoder doesn't start");
+            if (taken == Taken::Partly) throw Failed(Kind::Unready, "the picture decoder is not ready yet");
+        };
+        check();
         decoding::Reply greeting;
-        if (!decoding::receiveAll(socket_, &greeting, sizeof greeting, readyBy_)) {
-            lose("the picture decoder doesn't start");
-        }
+        std::memcpy(&greeting, greeting_.data(), sizeof greeting);
         if (greeting.number != 0 || greeting.isRefused != 0 || greeting.bytes > decoding::mostReasonBytes ||
             greeting.width != 0 || greeting.height != 0) {
             lose("the picture decoder's answer makes no sense");
         }
-        std::string lacking(greeting.bytes, '\0');
-        if (!decoding::receiveAll(socket_, lacking.data(), lacking.size(), readyBy_) || !isOneLine(lacking))
-            lose("the picture decoder's answer makes no sense");
+        taken = takeInto(greeting_, sizeof greeting + greeting.bytes, by);
+        check();
+        const std::string lacking = greeting_.substr(sizeof greeting);
+        if (!isOneLine(lacking)) lose("the picture decoder's answer makes no sense");
         // Said once, though each decoder that is started again says it.
         if (!lacking.empty() && !isLackingSaid_) {
             diagnostics << "The picture decoder is confined without what this kernel lacks: "
@@ -425,6 +482,18 @@ private:
             isLackingSaid_ = true;
         }
         isReady_ = true;
+    }
+
+    /// Starts the decoder, once as many as may be have been started in the last second, if that is by
+    /// `until`. Throws `Failed`.
+    void startBy(Clock::time_point until) {
+        if (isGivenUp_) throw Failed(Kind::Refused, "the picture decoder can't be kept running");
+        const auto now = Clock::now();
+        while (!starts_.empty() && starts_.front() + 1s <= now) starts_.pop_front();
+        const auto allowed = starts_.size() < mostStartsASecond ? now : starts_.front() + 1s;
+        if (allowed > until) throw Failed(Kind::Unready, "the picture decoder is not ready yet");
+        std::this_thread::sleep_until(allowed);
+        start();
     }
 
     void start() {
@@ -451,7 +520,9 @@ private:
             process_ = -1;
         }
         isSlowToStart_ = false;
+        greeting_.clear();
         startedAt_ = Clock::now();
+        starts_.push_back(startedAt_);
         readyBy_ = startedAt_ + mostStartTime;
         if (process_ < 0) {
             // One that runs on ends once it finds its socket closed.
@@ -488,6 +559,10 @@ private:
     bool isSlowToStart_ = false;
     Clock::time_point startedAt_;
     Clock::time_point readyBy_;  ///< After which a decoder that has not said that it is ready is lost.
+    std::string greeting_;       ///< What has come of what it says as it is ready.
+    std::deque<Clock::time_point> starts_;  ///< Of the decoders started in the last second.
+    int unkept_ = 0;                        ///< Decoders lost one after another with no picture to blame.
+    bool isGivenUp_ = false;
     int socket_ = -1;
     int memory_ = -1;
     unsigned char* pixels_ = nullptr;  ///< The memory, mapped once for the life of the decoder.
@@ -608,12 +683,13 @@ class DecodedPicture final : public PictureFile, private Decoder::Process::Recei
 public:
     DecodedPicture(std::shared_ptr<Decoder::Process> process, std::shared_ptr<Decoder::Trials> trials,
                    std::shared_ptr<Decoder::FirstScreens> firstScreens, std::uint32_t document,
-                   stage::Size size, std::string name, std::string bytes)
+                   decoding::Trial trial, stage::Size size, std::string name, std::string bytes)
         : PictureFile(size),
           process_(std::move(process)),
           trials_(std::move(trials)),
           firstScreens_(std::move(firstScreens)),
           document_(document),
+          trial_(trial),
           name_(std::move(name)),
           bytes_(std::move(bytes)) {}
     ~DecodedPicture() override {
@@ -639,7 +715,7 @@ public:
                        side(tried.width), side(tried.height));
         const auto began = Clock::now();
         process_->draw(
-            document_, bytes_, drawing,
+            document_, bytes_, trial_, drawing,
             [&](const Surface& drawn) {
                 isSlowToDraw_ = Clock::now() - began > slowDrawing;
                 if (isSlowToDraw_) {
@@ -739,8 +815,9 @@ private:
         const auto until = isFirst ? std::max(deadline, began + *budget_) : deadline;
         try {
             // A decoder that has been started anew reads the picture first.
-            if (process_->awaited() != this && !process_->order(document_, bytes_, drawing, self(), until))
-                process_->order(document_, bytes_, drawing, self(), until);
+            if (process_->awaited() != this &&
+                !process_->order(document_, bytes_, trial_, drawing, self(), until))
+                process_->order(document_, bytes_, trial_, drawing, self(), until);
             if (process_->awaited() == this) process_->settle(until);
         } catch (const Failed& failed) {
             failed_(failed);
@@ -812,6 +889,7 @@ private:
     std::shared_ptr<Decoder::Trials> trials_;
     std::shared_ptr<Decoder::FirstScreens> firstScreens_;
     std::uint32_t document_;
+    decoding::Trial trial_;      ///< As it was first read, and is read again.
     mutable stage::Size tried_;  ///< The largest size at which it has been drawn on trial.
     std::string name_;
     std::string bytes_;  ///< Read again by a decoder that has been started anew.
@@ -835,8 +913,9 @@ Decoder::Decoder(std::filesystem::path program, std::ostream& diagnostics)
 std::shared_ptr<const PictureFile> Decoder::read(std::string name, std::string bytes, stage::Size shown,
                                                  const stage::PictureSource::Budget& timeLeft, bool isTried) {
     const std::uint32_t document = process_->newDocument();
-    const stage::Size size = process_->read(document, bytes, {shown.width, shown.height}, *timeLeft);
-    auto picture = std::make_shared<DecodedPicture>(process_, trials_, firstScreens_, document, size,
+    const decoding::Trial trial{shown.width, shown.height};
+    const stage::Size size = process_->read(document, bytes, trial, *timeLeft);
+    auto picture = std::make_shared<DecodedPicture>(process_, trials_, firstScreens_, document, trial, size,
                                                     std::move(name), std::move(bytes));
     const stage::Size tried = isTried ? stage::Size{shown.width > 0 ? shown.width : size.width,
                                                     shown.height > 0 ? shown.height : size.height}
