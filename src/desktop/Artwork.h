@@ -3,7 +3,7 @@
 #include <chrono>
 #include <cstddef>
 
-#include "decoding/Cairo.h"
+#include "desktop/Canvas.h"
 
 namespace desktop {
 
@@ -11,18 +11,14 @@ namespace desktop {
 using decoding::addRectangle;
 using decoding::areaOf;
 using decoding::bytesOf;
-using decoding::Canvas;
 using decoding::Context;
 using decoding::contextOn;
-using decoding::decodePng;
 using decoding::drawStretched;
 using decoding::makeSurface;
 using decoding::Owned;
 using decoding::PixelRect;
 using decoding::rowOf;
-using decoding::setColor;
 using decoding::Surface;
-using decoding::surfaceOn;
 using decoding::transform;
 
 /// A picture or a typeset text: it never changes, and can be drawn at any size and angle.

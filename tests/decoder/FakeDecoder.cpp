@@ -27,16 +27,16 @@ using namespace std::chrono_literals;
 /// How this decoder was told to start.
 std::string start;
 
-bool reply(Reply answer, const std::string& reason = {}) {
+/// `isTrickled` to send the first byte at once, and the rest a while later, if it was told to start so.
+bool reply(Reply answer, const std::string& reason = {}, bool isTrickled = true) {
     std::string said(reinterpret_cast<const char*>(&answer), sizeof answer);
     said += reason;
-    // The first byte at once, and the rest a while later.
-    if (start == "trickles") {
+    if (start == "trickles" && isTrickled) {
         if (!sendAll(playerSocket, said.data(), 1)) return false;
         std::this_thread::sleep_for(1800ms);
         said.erase(0, 1);
     }
-    if (start == "chatters") said += "stray";
+    if (start == "chatters" && answer.number != 0) said += "stray";
     return sendAll(playerSocket, said.data(), said.size());
 }
 
@@ -63,7 +63,7 @@ bool answerRead(std::uint64_t number, const std::string& mode, const Trial& tria
     if (mode == "sleepy") std::this_thread::sleep_for(700ms);
     if (mode == "twice") reply({.number = number, .width = 10, .height = 10});
     if (mode == "exit") return false;
-    return reply({.number = number, .width = 10, .height = 10});
+    return reply({.number = number, .width = 10, .height = 10}, {}, false);
 }
 
 /// What to do with a drawing of a picture of `mode`. False to go silent. The faults of drawing come only
@@ -107,8 +107,8 @@ bool answerDraw(std::uint64_t number, const std::string& mode, const Drawing& dr
 
 /// Read once, unless it begins with "every": "silent" never to say that it is ready, "dies" to go at the
 /// first order, "garbles" to say nonsense as it is ready, "readsLate" to be too slow to read,
-/// "trickles" to send each reply a byte at first and the rest later, and "chatters" to follow each reply
-/// with what nobody asked for.
+/// "trickles" to send its greeting and each drawing a byte at first and the rest later, "chatters" to follow
+/// each reply with what nobody asked for.
 std::string nextStart() {
     const std::filesystem::path told = tests::nextStartOf(getppid());
     std::ofstream(tests::startsOf(getppid()), std::ios::app) << "started\n";
