@@ -25,6 +25,7 @@
 #include <thread>
 #include <utility>
 
+#include "decoding/Latest.h"
 #include "desktop/Cache.h"
 #include "desktop/Launch.h"
 #include "desktop/PictureFile.h"
@@ -607,48 +608,38 @@ Surface copyOf(const Surface& drawn) {
 class Decoder::Trials {
 public:
     void keep(std::uint32_t document, const decoding::Drawing& drawing, const Surface& drawn) {
-        remove(document);
+        kept_.take(document);
         if (bytesOf(drawn) > mostTrialBytes) return;
-        kept_.push_back({document, drawing, copyOf(drawn)});
-        bytes_ += bytesOf(kept_.back().pixels);
-        while (bytes_ > mostTrialBytes) {
-            bytes_ -= bytesOf(kept_.front().pixels);
-            kept_.pop_front();
-        }
+        kept_.keep(document, {drawing, copyOf(drawn)});
+        kept_.trim(mostTrialBytes);
     }
 
     /// The trial drawing of `document`, if it is `drawing`. Either way, the picture's trial is given up.
     std::optional<Surface> take(std::uint32_t document, const decoding::Drawing& drawing) {
-        std::optional<Trial> trial = remove(document);
+        std::optional<Trial> trial = kept_.take(document);
         if (!trial || !areAlike(trial->drawing, drawing)) return std::nullopt;
         return std::move(trial->pixels);
     }
 
-    void forget(std::uint32_t document) { remove(document); }
+    void forget(std::uint32_t document) { kept_.take(document); }
 
     std::size_t bytesHeldFor(std::uint32_t document) const {
-        const auto found = std::ranges::find(kept_, document, &Trial::document);
-        return found == kept_.end() ? 0 : bytesOf(found->pixels);
+        const Trial* found = kept_.peek(document);
+        return found ? bytesOf(found->pixels) : 0;
     }
 
 private:
     struct Trial {
-        std::uint32_t document;
         decoding::Drawing drawing;
         Surface pixels;
     };
 
-    std::optional<Trial> remove(std::uint32_t document) {
-        const auto found = std::ranges::find(kept_, document, &Trial::document);
-        if (found == kept_.end()) return std::nullopt;
-        bytes_ -= bytesOf(found->pixels);
-        Trial trial = std::move(*found);
-        kept_.erase(found);
-        return trial;
-    }
+    struct Measure {
+        static std::size_t bytes(const Trial& trial) { return bytesOf(trial.pixels); }
+        static bool isSpare(const Trial& /*trial*/) { return true; }
+    };
 
-    std::deque<Trial> kept_;  ///< The oldest first.
-    std::size_t bytes_ = 0;
+    decoding::Latest<std::uint32_t, Trial, Measure> kept_;
 };
 
 /// Of each movie whose pictures have been drawn for the screen, the screen that drew them first, which alone
