@@ -209,8 +209,12 @@ public:
             if (outstanding_->order == decoding::Order::Read) outstanding_->then = Then::Forget;
         }
         if (!(known_.erase(document) || isKnown) || process_ < 0) return;
+        // Nothing may come between the parts of an order, and nothing is waited for: a decoder that can't
+        // be told is started anew, and so knows nothing.
         const decoding::Header order{.order = decoding::Order::Forget, .document = document};
-        if (!decoding::sendAll(socket_, &order, sizeof order, Clock::now() + mostTime)) stop();
+        if ((outstanding_ && !outstanding_->unsent.empty()) ||
+            ::send(socket_, &order, sizeof order, MSG_NOSIGNAL | MSG_DONTWAIT) != sizeof order)
+            stop();
     }
 
     std::uint32_t newDocument() { return ++lastDocument_; }
@@ -235,6 +239,7 @@ private:
         Clock::time_point sent;
         decoding::Drawing drawing;
         Receiver* receiver = nullptr;
+        std::string unsent;   ///< Of the order, what the decoder has yet to be given.
         std::string replied;  ///< What has come of the reply so far.
     };
 
@@ -323,39 +328,36 @@ private:
                                                                     : "the picture takes too long to draw");
     }
 
-    /// Throws `Failed`, and leaves the order outstanding.
+    /// Leaves the order outstanding, to be sent as its reply is awaited.
     void send(decoding::Header order, std::initializer_list<std::string_view> payload, Then then) {
-        const auto deadline = Clock::now() + mostTime;
         order.number = ++lastOrder_;
         for (const std::string_view part : payload) order.bytes += part.size();
+        std::string unsent(asBytes(order));
+        for (const std::string_view part : payload) unsent += part;
         outstanding_ = Outstanding{.order = order.order,
                                    .document = order.document,
                                    .number = order.number,
                                    .then = then,
-                                   .sent = Clock::now()};
-        bool isSent = decoding::sendAll(socket_, &order, sizeof order, deadline);
-        for (const std::string_view part : payload)
-            isSent = isSent && decoding::sendAll(socket_, part.data(), part.size(), deadline);
-        if (!isSent) {
-            outstanding_.reset();
-            if (Clock::now() >= deadline) late(order.order);
-            lose("the picture brings down its decoder");
-        }
+                                   .sent = Clock::now(),
+                                   .unsent = std::move(unsent)};
     }
 
-    /// Waits for the reply to the order that is outstanding, until `until` or `mostTime` after it was sent,
-    /// whichever comes first, and checks it. If it hasn't all come by `until`, it stays outstanding, and
-    /// what has come of it is kept. Throws `Failed`.
+    /// Sends what is left of the order that is outstanding and waits for its reply, until `until` or
+    /// `mostTime` after it was sent, whichever comes first, and checks it. If that isn't all done by
+    /// `until`, it stays outstanding, and what has been done of it is kept. Throws `Failed`.
     decoding::Reply awaitReply(Clock::time_point until) {
         Outstanding& awaited = *outstanding_;
         const auto deadline = awaited.sent + mostTime;
         const auto by = std::min(until, deadline);
-        const auto takeIn = [&](std::size_t bytes, const std::string& ifGone) {
-            const Taken taken = takeInto(awaited.replied, bytes, by);
+        const auto judge = [&](Taken taken, const std::string& ifGone) {
             if (taken == Taken::Gone) lose(ifGone);
             if (taken == Taken::Partly && Clock::now() < deadline) throw unready(awaited.order);
             if (taken == Taken::Partly) late(awaited.order);
         };
+        const auto takeIn = [&](std::size_t bytes, const std::string& ifGone) {
+            judge(takeInto(awaited.replied, bytes, by), ifGone);
+        };
+        judge(giveFrom(awaited.unsent, by), "the picture brings down its decoder");
         takeIn(sizeof(decoding::Reply), "the picture brings down its decoder");
         decoding::Reply reply;
         std::memcpy(&reply, awaited.replied.data(), sizeof reply);
@@ -380,6 +382,29 @@ private:
     }
 
     enum class Taken { All, Partly, Gone };
+
+    /// Sends the decoder what it takes of `from` until `until`, and leaves the rest there.
+    Taken giveFrom(std::string& from, Clock::time_point until) {
+        pollfd ready{.fd = socket_, .events = POLLOUT, .revents = 0};
+        std::size_t given = 0;
+        const auto taken = [&] {
+            while (given < from.size()) {
+                const ssize_t sent =
+                    ::send(socket_, from.data() + given, from.size() - given, MSG_NOSIGNAL | MSG_DONTWAIT);
+                if (sent > 0) {
+                    given += static_cast<std::size_t>(sent);
+                    continue;
+                }
+                if (errno != EAGAIN && errno != EINTR) return Taken::Gone;
+                const auto wait = std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now());
+                if (wait.count() <= 0) return Taken::Partly;
+                poll(&ready, 1, static_cast<int>(wait.count()));
+            }
+            return Taken::All;
+        }();
+        from.erase(0, given);
+        return taken;
+    }
 
     /// Takes what comes from the decoder into `into`, which holds what came before, until it holds `bytes`
     /// or `until` has passed.

@@ -106,7 +106,8 @@ bool answerDraw(std::uint64_t number, const std::string& mode, const Drawing& dr
 }
 
 /// Read once, unless it begins with "every": "silent" never to say that it is ready, "dies" to go at the
-/// first order, "garbles" to say nonsense as it is ready, "readsLate" to be too slow to read,
+/// first order, "garbles" to say nonsense as it is ready, "deaf" to take no order, "readsLate" to be too
+/// slow to read,
 /// "trickles" to send its greeting and each drawing a byte at first and the rest later, "chatters" to follow
 /// each reply with what nobody asked for.
 std::string nextStart() {
@@ -131,6 +132,7 @@ int main() {
     start = nextStart();
     if (start == "silent") pause();
     if (!reply({.number = start == "garbles" ? 9U : 0U})) return 1;
+    if (start == "deaf") pause();
 
     std::map<std::uint32_t, std::string> modes;
     std::map<std::uint32_t, int> drawings;

@@ -366,6 +366,16 @@ TEST_F(HostileDecoder, AReplyOrAGreetingThatTricklesIsHeldToTheFrameOrToTheMovie
     EXPECT_LT(Clock::now() - began, 11s);
 }
 
+TEST_F(HostileDecoder, AnOrderThatTheDecoderDoesNotTakeIsHeldToTheFrame) {
+    // Read again, it is more than the socket holds.
+    const auto picture = open("large.svg", "sound" + std::string(4 << 20, ' '));
+    std::vector<std::uint32_t> pixels;
+    drawnForAScreen(*picture, {10, 10}, false, pixels);
+    restart("every deaf");
+    drawnForScreens(*picture, {20, 20}, 6s);
+    EXPECT_THAT(lines(), testing::ElementsAre("error: large.svg: the picture takes too long to read"));
+}
+
 TEST_F(HostileDecoder, ADecoderThatCantBeKeptStartsNoStormAndCostsOneLine) {
     const auto picture = open("picture.svg", "sound");
     const auto other = open("other.svg", "sound");
