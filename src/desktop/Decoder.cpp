@@ -179,7 +179,8 @@ public:
     /// ordered it. False if it is still outstanding then.
     bool settle(Clock::time_point until) {
         if (!outstanding_) return true;
-        const Outstanding done = *outstanding_;
+        // Without what is sent and received, which may be a whole file.
+        const Ordered done = *outstanding_;
         try {
             const decoding::Reply reply = awaitReply(until);
             if (done.order == decoding::Order::Read) {
@@ -231,7 +232,8 @@ private:
         Hand,    ///< A drawing: its pixels go to the receiver.
     };
 
-    struct Outstanding {
+    /// An order, and whom it is for.
+    struct Ordered {
         decoding::Order order;
         std::uint32_t document;
         std::uint64_t number;
@@ -239,6 +241,9 @@ private:
         Clock::time_point sent;
         decoding::Drawing drawing;
         Receiver* receiver = nullptr;
+    };
+
+    struct Outstanding : Ordered {
         std::string unsent;   ///< Of the order, what the decoder has yet to be given.
         std::string replied;  ///< What has come of the reply so far.
     };
@@ -334,12 +339,12 @@ private:
         for (const std::string_view part : payload) order.bytes += part.size();
         std::string unsent(asBytes(order));
         for (const std::string_view part : payload) unsent += part;
-        outstanding_ = Outstanding{.order = order.order,
-                                   .document = order.document,
-                                   .number = order.number,
-                                   .then = then,
-                                   .sent = Clock::now(),
-                                   .unsent = std::move(unsent)};
+        outstanding_ = Outstanding{{.order = order.order,
+                                    .document = order.document,
+                                    .number = order.number,
+                                    .then = then,
+                                    .sent = Clock::now()},
+                                   std::move(unsent)};
     }
 
     /// Sends what is left of the order that is outstanding and waits for its reply, until `until` or
