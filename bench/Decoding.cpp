@@ -22,6 +22,7 @@
 #include "movie/ContentTree.h"
 #include "support/Course.h"
 #include "support/Fixture.h"
+#include "support/Screens.h"
 
 namespace bench {
 namespace {
@@ -151,7 +152,7 @@ void measureMenusOfLargePngs() {
             const desktop::Context context = desktop::contextOn(drawn);
             cairo_scale(context.get(), 200, 200);
             cairo_translate(context.get(), 0.5, 0.5);
-            dynamic_cast<const desktop::PictureFile&>(*shown).draw(context.get());
+            tests::drawnOnScreens(dynamic_cast<const desktop::PictureFile&>(*shown), context.get());
         }
     }
     report("cards refused in ten menus of seventy 1024x1024 PNGs", refused, 0, "", "");

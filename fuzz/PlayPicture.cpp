@@ -12,10 +12,12 @@
 #include "desktop/PictureFile.h"
 #include "pictures/Documents.h"
 #include "pictures/SvgCheck.h"
+#include "support/Screens.h"
 
 namespace {
 
-/// Draws `picture` at most `side` pixels across, turned by `degrees`, onto a surface of that side.
+/// Draws `picture` at most `side` pixels across, turned by `degrees`, onto a surface of that side, as the
+/// screens of a window do until one shows it whole.
 void draw(const desktop::PictureFile& picture, double side, double degrees) {
     const decoding::Surface surface = decoding::makeSurface(256, 256);
     const decoding::Context context = decoding::contextOn(surface);
@@ -23,7 +25,7 @@ void draw(const desktop::PictureFile& picture, double side, double degrees) {
     cairo_rotate(context.get(), degrees * M_PI / 180);
     const stage::Size size = picture.size();
     cairo_scale(context.get(), std::min(side, size.width), std::min(side, size.height));
-    picture.draw(context.get());
+    tests::drawnOnScreens(picture, context.get());
 }
 
 }  // namespace

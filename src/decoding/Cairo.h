@@ -4,7 +4,6 @@
 
 #include <memory>
 #include <span>
-#include <string_view>
 
 #include "decoding/Canvas.h"
 
@@ -25,9 +24,6 @@ using Context = Owned<cairo_t, cairo_destroy>;
 
 /// Starts transparent.
 Surface makeSurface(int width, int height, cairo_format_t format = CAIRO_FORMAT_ARGB32);
-Surface surfaceOn(Canvas canvas);
-/// Null if `bytes` are not a sound PNG.
-Surface decodePng(std::string_view bytes);
 PixelRect areaOf(const Surface& surface);
 std::size_t bytesOf(const Surface& surface);
 
@@ -42,7 +38,6 @@ std::span<Pixel> rowOf(const Surface& surface, int y) {
 /// Draws on `surface`, whose top left pixel has the coordinates of that of `place`.
 Context contextOn(const Surface& surface, const PixelRect& place = {});
 void transform(cairo_t* cairo, const stage::Matrix& matrix);
-void setColor(cairo_t* cairo, stage::Color color, double alpha = 1);
 void addRectangle(cairo_t* cairo, const PixelRect& rect);
 /// Fills `box` with the whole of `image`, smoothly resampled.
 void drawStretched(cairo_t* cairo, const Surface& image, const stage::Rect& box);

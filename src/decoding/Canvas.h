@@ -36,16 +36,4 @@ struct PixelRect {
     friend auto operator<=>(const PixelRect&, const PixelRect&) = default;
 };
 
-/// A view of someone else's pixels: 32 bits each, 0x..RRGGBB, the top row first.
-struct Canvas {
-    void* pixels = nullptr;
-    int width = 0;
-    int height = 0;
-    int stride = 0;  ///< Bytes from one row to the next.
-
-    PixelRect area() const { return {0, 0, width, height}; }
-
-    friend bool operator==(const Canvas&, const Canvas&) = default;
-};
-
 }  // namespace decoding

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <cstddef>
 
-#include "decoding/Cairo.h"
+#include "desktop/Canvas.h"
 
 namespace desktop {
 
@@ -11,18 +11,14 @@ namespace desktop {
 using decoding::addRectangle;
 using decoding::areaOf;
 using decoding::bytesOf;
-using decoding::Canvas;
 using decoding::Context;
 using decoding::contextOn;
-using decoding::decodePng;
 using decoding::drawStretched;
 using decoding::makeSurface;
 using decoding::Owned;
 using decoding::PixelRect;
 using decoding::rowOf;
-using decoding::setColor;
 using decoding::Surface;
-using decoding::surfaceOn;
 using decoding::transform;
 
 /// A picture or a typeset text: it never changes, and can be drawn at any size and angle.
@@ -32,10 +28,8 @@ public:
 
     virtual ~Artwork() = default;
 
-    /// Holds all that `draw` draws.
+    /// Holds all that `drawBy` draws.
     virtual stage::Rect box() const = 0;
-    /// Onto pixels that are clear where it draws: each is drawn onto a surface of its own.
-    virtual void draw(cairo_t* cairo) const = 0;
     /// What `drawBy` could draw in time.
     enum class Drawn {
         Whole,
@@ -43,13 +37,11 @@ public:
         Nothing,  ///< It has no drawing to stand in.
     };
 
-    /// As `draw`, for a screen that is to be shown by `deadline`. A drawing that isn't ready by then is on
-    /// its way, or is not worth waiting for yet, and the next screen asks again. `isStill` if the screen
-    /// before asked for the same.
-    virtual Drawn drawBy(cairo_t* cairo, Clock::time_point /*deadline*/, bool /*isStill*/) const {
-        draw(cairo);
-        return Drawn::Whole;
-    }
+    /// Draws it for a screen that is to be shown by `deadline`, onto pixels that are clear where it draws:
+    /// each is drawn onto a surface of its own. A drawing that isn't ready by then is on its way, or is not
+    /// worth waiting for yet, and the next screen asks again. `isStill` if the screen before asked for the
+    /// same.
+    virtual Drawn drawBy(cairo_t* cairo, Clock::time_point deadline, bool isStill) const = 0;
     /// Roughly the memory that it holds.
     virtual std::size_t bytes() const = 0;
     /// Whether it draws only what shows of it, at any size, as quickly as at a small one. Other artwork that

@@ -4,11 +4,9 @@
 #include <filesystem>
 #include <vector>
 
-#include "decoding/Canvas.h"
+#include "desktop/Canvas.h"
 
 namespace desktop {
-
-using decoding::Canvas;
 
 /// Pixels to paint on when there is no window. They start black.
 class Bitmap {

@@ -1,12 +1,10 @@
 #pragma once
 
-#include <algorithm>
-#include <cstdint>
-#include <map>
+#include <cstddef>
 #include <memory>
-#include <vector>
 
 #include "decoding/Canvas.h"
+#include "decoding/Latest.h"
 
 namespace desktop {
 
@@ -18,45 +16,28 @@ public:
     explicit Cache(std::size_t spareBytes) : spareBytes_(spareBytes) {}
 
     std::shared_ptr<const Value> get(const Key& key, const auto& make) {
-        auto found = entries_.find(key);
-        if (found == entries_.end()) found = entries_.emplace(key, Entry{make()}).first;
-        found->second.lastUse = ++uses_;
-        return found->second.value;
+        if (const auto* found = entries_.find(key)) return *found;
+        return entries_.keep(key, make());
     }
 
     /// Drops the value of `key`, so that the next `get` makes it anew.
-    void erase(const Key& key) { entries_.erase(key); }
+    void erase(const Key& key) { entries_.take(key); }
 
     /// Drops the spare values that are over the budget.
-    void trim() {
-        std::vector<typename std::map<Key, Entry>::iterator> spare;
-        std::size_t bytes = 0;
-        for (auto entry = entries_.begin(); entry != entries_.end(); ++entry) {
-            if (entry->second.value.use_count() > 1) continue;
-            spare.push_back(entry);
-            bytes += entry->second.bytes();
-        }
-        if (bytes <= spareBytes_) return;
-        std::ranges::sort(spare, {}, [](auto entry) { return entry->second.lastUse; });
-        for (auto oldest = spare.begin(); bytes > spareBytes_; ++oldest) {
-            bytes -= (*oldest)->second.bytes();
-            entries_.erase(*oldest);
-        }
-    }
+    void trim() { entries_.trim(spareBytes_); }
 
 private:
-    struct Entry {
+    struct Measure {
         static constexpr std::size_t overhead = 1024;
 
-        std::shared_ptr<const Value> value;
-        std::uint64_t lastUse = 0;
-
-        std::size_t bytes() const { return value->bytes() + overhead; }
+        static std::size_t bytes(const std::shared_ptr<const Value>& value) {
+            return value->bytes() + overhead;
+        }
+        static bool isSpare(const std::shared_ptr<const Value>& value) { return value.use_count() == 1; }
     };
 
     std::size_t spareBytes_;
-    std::map<Key, Entry> entries_;
-    std::uint64_t uses_ = 0;
+    decoding::Latest<Key, std::shared_ptr<const Value>, Measure> entries_;
 };
 
 using decoding::megabyte;

@@ -12,15 +12,20 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <deque>
 #include <functional>
 #include <initializer_list>
+#include <map>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <set>
 #include <string_view>
+#include <thread>
 #include <utility>
 
+#include "decoding/Latest.h"
 #include "desktop/Cache.h"
 #include "desktop/Launch.h"
 #include "desktop/PictureFile.h"
@@ -37,6 +42,10 @@ constexpr Clock::duration mostTime = decoding::mostOrderTime;
 /// A decoder that has not said that it is ready by then is taken for one that can't start. It is slow only
 /// on a machine that is very busy, or while the fonts are first looked at.
 constexpr Clock::duration mostStartTime = 30s;
+/// Decoders are started no more often than this in a second.
+constexpr std::size_t mostStartsASecond = 4;
+/// Decoders lost one after another with no picture to blame, after which no more are started.
+constexpr int mostUnkept = 5;
 /// Memory beyond this is given back after each drawing, while this much, which holds a full-screen backdrop,
 /// is kept: drawing into memory that is already there is much quicker.
 constexpr std::size_t keptMemoryBytes = 16 * megabyte;
@@ -77,6 +86,22 @@ public:
         Kind kind;
     };
 
+    /// Of one picture's orders: whether a failure is the picture's own. A refusal is, and so is one that
+    /// repeats, since the picture is tried once more in a decoder started anew: the one that was running may
+    /// have gone down with an earlier picture, or been held up or ended from outside.
+    class Attempts {
+    public:
+        bool isFinal(const Failed& failure) {
+            return failure.kind == Kind::Refused || (failure.kind != Kind::Unready && ++failures_ > 1);
+        }
+        /// An order came to something.
+        void succeeded() { failures_ = 0; }
+
+    private:
+        using Kind = Failed::Kind;
+        int failures_ = 0;
+    };
+
     /// Is told how a drawing that was ordered ends, unless it has gone by then.
     class Receiver {
     public:
@@ -107,28 +132,36 @@ public:
         return persevering(timeLeft, [&] { return readHere(document, bytes, trial, timeLeft, false); });
     }
 
-    /// Draws `document` as `drawing` says, and hands the pixels to `use` while they last. Throws `Failed`.
-    void draw(std::uint32_t document, const std::string& bytes, const decoding::Drawing& drawing,
-              const std::function<void(const Surface&)>& use, Clock::duration& timeLeft) {
-        persevering(timeLeft, [&] { drawHere(document, bytes, drawing, use, timeLeft); });
+    /// Draws `document` as `drawing` says, and hands the pixels to `use` while they last. A decoder that
+    /// has been started anew reads the picture first, tried at `trial` as when it was first read. Throws
+    /// `Failed`.
+    void draw(std::uint32_t document, const std::string& bytes, decoding::Trial trial,
+              const decoding::Drawing& drawing, const std::function<void(const Surface&)>& use,
+              Clock::duration& timeLeft) {
+        persevering(timeLeft, [&] { drawHere(document, bytes, trial, drawing, use, timeLeft); });
     }
 
-    /// What a drawing may take: tried twice, and read again before the second try.
-    static constexpr Clock::duration drawingTime = 3 * mostTime;
-
     /// Orders `drawing` of `document` for `receiver`, without waiting for it, if the decoder has nothing
-    /// else to do by `until`. A decoder that has been started anew reads the picture first, and the drawing
-    /// is ordered next time. False if nothing was ordered for it. Throws `Failed`, but never `Unready`.
-    bool order(std::uint32_t document, const std::string& bytes, const decoding::Drawing& drawing,
-               Receiver& receiver, Clock::time_point until) {
-        if (!settle(until)) return false;
+    /// else to do by `until`. A decoder that has been started anew reads the picture first, for `receiver`
+    /// too, tried at `trial` as when it was first read, and the drawing is ordered next time. False if
+    /// nothing was ordered for it. A decoder that can't be started costs the picture nothing. Throws
+    /// `Failed`, but never `Unready`.
+    bool order(std::uint32_t document, const std::string& bytes, decoding::Trial trial,
+               const decoding::Drawing& drawing, Receiver& receiver, Clock::time_point until) {
+        if (isGivenUp_ || !settle(until)) return false;
         Clock::duration timeLeft = until - Clock::now();
         try {
             noticeLoss();
-            awaitReady(timeLeft);
+            try {
+                awaitReady(timeLeft);
+            } catch (const Failed& failed) {
+                if (failed.kind == Kind::Lost || failed.kind == Kind::Unready) return false;
+                throw;
+            }
             if (!known_.contains(document)) {
-                send({.order = decoding::Order::Read, .document = document},
-                     {asBytes(decoding::Trial{}), bytes}, Then::Keep);
+                send({.order = decoding::Order::Read, .document = document}, {asBytes(trial), bytes},
+                     Then::Keep);
+                outstanding_->receiver = &receiver;
                 return false;
             }
             checkDrawing(drawing);
@@ -146,7 +179,8 @@ public:
     /// ordered it. False if it is still outstanding then.
     bool settle(Clock::time_point until) {
         if (!outstanding_) return true;
-        const Outstanding done = *outstanding_;
+        // Without what is sent and received, which may be a whole file.
+        const Ordered done = *outstanding_;
         try {
             const decoding::Reply reply = awaitReply(until);
             if (done.order == decoding::Order::Read) {
@@ -176,8 +210,12 @@ public:
             if (outstanding_->order == decoding::Order::Read) outstanding_->then = Then::Forget;
         }
         if (!(known_.erase(document) || isKnown) || process_ < 0) return;
+        // Nothing may come between the parts of an order, and nothing is waited for: a decoder that can't
+        // be told is started anew, and so knows nothing.
         const decoding::Header order{.order = decoding::Order::Forget, .document = document};
-        if (!decoding::sendAll(socket_, &order, sizeof order, Clock::now() + mostTime)) stop();
+        if ((outstanding_ && !outstanding_->unsent.empty()) ||
+            ::send(socket_, &order, sizeof order, MSG_NOSIGNAL | MSG_DONTWAIT) != sizeof order)
+            stop();
     }
 
     std::uint32_t newDocument() { return ++lastDocument_; }
@@ -194,7 +232,8 @@ private:
         Hand,    ///< A drawing: its pixels go to the receiver.
     };
 
-    struct Outstanding {
+    /// An order, and whom it is for.
+    struct Ordered {
         decoding::Order order;
         std::uint32_t document;
         std::uint64_t number;
@@ -204,20 +243,24 @@ private:
         Receiver* receiver = nullptr;
     };
 
-    /// Does `work`, and if the decoder was lost or late on the way, once more in a decoder started anew: the
-    /// one that was running may have gone down with an earlier picture, or been held up or ended from
-    /// outside. A failure that repeats in a fresh decoder is the picture's. A refusal is final, and so is a
-    /// failure that leaves no time.
+    struct Outstanding : Ordered {
+        std::string unsent;   ///< Of the order, what the decoder has yet to be given.
+        std::string replied;  ///< What has come of the reply so far.
+    };
+
+    /// Does `work` until it succeeds or fails for good, as `Attempts` has it. A failure that leaves no time
+    /// is final too.
     template <class Work>
     std::invoke_result_t<const Work&> persevering(const Clock::duration& timeLeft, const Work& work) {
-        try {
-            return work();
-        } catch (const Failed& failed) {
-            if (failed.kind == Kind::Refused || failed.kind == Kind::Unready ||
-                timeLeft <= Clock::duration::zero())
-                throw;
+        for (Attempts attempts;;) {
+            try {
+                return work();
+            } catch (const Failed& failed) {
+                if (failed.kind == Kind::Unready || attempts.isFinal(failed) ||
+                    timeLeft <= Clock::duration::zero())
+                    throw;
+            }
         }
-        return work();
     }
 
     stage::Size readHere(std::uint32_t document, const std::string& bytes, decoding::Trial trial,
@@ -232,10 +275,11 @@ private:
         return {reply.width, reply.height};
     }
 
-    void drawHere(std::uint32_t document, const std::string& bytes, const decoding::Drawing& drawing,
-                  const std::function<void(const Surface&)>& use, Clock::duration& timeLeft) {
+    void drawHere(std::uint32_t document, const std::string& bytes, decoding::Trial trial,
+                  const decoding::Drawing& drawing, const std::function<void(const Surface&)>& use,
+                  Clock::duration& timeLeft) {
         noticeLoss();
-        if (!known_.contains(document)) readHere(document, bytes, {}, timeLeft, true);
+        if (!known_.contains(document)) readHere(document, bytes, trial, timeLeft, true);
         checkDrawing(drawing);
         const decoding::Reply reply = ask({.order = decoding::Order::Draw, .document = document},
                                           {asBytes(drawing)}, timeLeft, Then::Hand);
@@ -289,62 +333,100 @@ private:
                                                                     : "the picture takes too long to draw");
     }
 
-    /// Throws `Failed`, and leaves the order outstanding.
+    /// Leaves the order outstanding, to be sent as its reply is awaited.
     void send(decoding::Header order, std::initializer_list<std::string_view> payload, Then then) {
-        const auto deadline = Clock::now() + mostTime;
         order.number = ++lastOrder_;
         for (const std::string_view part : payload) order.bytes += part.size();
-        outstanding_ = Outstanding{.order = order.order,
-                                   .document = order.document,
-                                   .number = order.number,
-                                   .then = then,
-                                   .sent = Clock::now()};
-        bool isSent = decoding::sendAll(socket_, &order, sizeof order, deadline);
-        for (const std::string_view part : payload)
-            isSent = isSent && decoding::sendAll(socket_, part.data(), part.size(), deadline);
-        if (!isSent) {
-            outstanding_.reset();
-            if (Clock::now() >= deadline) late(order.order);
-            lose("the picture brings down its decoder");
-        }
+        std::string unsent(asBytes(order));
+        for (const std::string_view part : payload) unsent += part;
+        outstanding_ = Outstanding{{.order = order.order,
+                                    .document = order.document,
+                                    .number = order.number,
+                                    .then = then,
+                                    .sent = Clock::now()},
+                                   std::move(unsent)};
     }
 
-    /// Waits for the reply to the order that is outstanding, until `until` or `mostTime` after it was sent,
-    /// whichever comes first, and checks it. If it doesn't come by `until`, it stays outstanding. Throws
-    /// `Failed`.
+    /// Sends what is left of the order that is outstanding and waits for its reply, until `until` or
+    /// `mostTime` after it was sent, whichever comes first, and checks it. If that isn't all done by
+    /// `until`, it stays outstanding, and what has been done of it is kept. Throws `Failed`.
     decoding::Reply awaitReply(Clock::time_point until) {
-        const Outstanding awaited = *outstanding_;
+        Outstanding& awaited = *outstanding_;
         const auto deadline = awaited.sent + mostTime;
-        pollfd ready{.fd = socket_, .events = POLLIN, .revents = 0};
-        const auto wait =
-            std::chrono::ceil<std::chrono::milliseconds>(std::min(until, deadline) - Clock::now());
-        if (poll(&ready, 1, static_cast<int>(std::max<std::int64_t>(0, wait.count()))) == 0) {
-            if (Clock::now() < deadline) throw unready(awaited.order);
-            late(awaited.order);
-        }
+        const auto by = std::min(until, deadline);
+        const auto judge = [&](Taken taken, const std::string& ifGone) {
+            if (taken == Taken::Gone) lose(ifGone);
+            if (taken == Taken::Partly && Clock::now() < deadline) throw unready(awaited.order);
+            if (taken == Taken::Partly) late(awaited.order);
+        };
+        const auto takeIn = [&](std::size_t bytes, const std::string& ifGone) {
+            judge(takeInto(awaited.replied, bytes, by), ifGone);
+        };
+        judge(giveFrom(awaited.unsent, by), "the picture brings down its decoder");
+        takeIn(sizeof(decoding::Reply), "the picture brings down its decoder");
         decoding::Reply reply;
-        if (!decoding::receiveAll(socket_, &reply, sizeof reply, deadline)) {
-            if (Clock::now() >= deadline) late(awaited.order);
-            lose("the picture brings down its decoder");
-        }
+        std::memcpy(&reply, awaited.replied.data(), sizeof reply);
         if (reply.number != awaited.number) lose("the picture decoder answers out of turn");
         if (reply.isRefused > decoding::outOfMemory || reply.bytes > decoding::mostReasonBytes ||
             (reply.isRefused != 1 && reply.bytes != 0)) {
             lose("the picture decoder's answer makes no sense");
         }
+        takeIn(sizeof reply + reply.bytes, "the picture decoder stops in the middle of an answer");
+        const std::string reason = awaited.replied.substr(sizeof reply);
+        const decoding::Order order = awaited.order;
         outstanding_.reset();
-        if (awaited.order == decoding::Order::Read) giveBackMemory();
+        unkept_ = 0;
+        if (order == decoding::Order::Read) giveBackMemory();
         if (!reply.isRefused) return reply;
         if (reply.isRefused == decoding::outOfMemory) {
             stop();
             throw Failed(Kind::Starved, "the picture needs more memory than the picture decoder has");
         }
-        std::string reason(reply.bytes, '\0');
-        if (!decoding::receiveAll(socket_, reason.data(), reason.size(), deadline)) {
-            lose("the picture decoder stops in the middle of an answer");
-        }
         if (reason.empty() || !isOneLine(reason)) lose("the picture decoder's answer makes no sense");
         throw Failed(Kind::Refused, reason);
+    }
+
+    enum class Taken { All, Partly, Gone };
+
+    /// Sends the decoder what it takes of `from` until `until`, and leaves the rest there.
+    Taken giveFrom(std::string& from, Clock::time_point until) {
+        pollfd ready{.fd = socket_, .events = POLLOUT, .revents = 0};
+        std::size_t given = 0;
+        const auto taken = [&] {
+            while (given < from.size()) {
+                const ssize_t sent =
+                    ::send(socket_, from.data() + given, from.size() - given, MSG_NOSIGNAL | MSG_DONTWAIT);
+                if (sent > 0) {
+                    given += static_cast<std::size_t>(sent);
+                    continue;
+                }
+                if (errno != EAGAIN && errno != EINTR) return Taken::Gone;
+                const auto wait = std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now());
+                if (wait.count() <= 0) return Taken::Partly;
+                poll(&ready, 1, static_cast<int>(wait.count()));
+            }
+            return Taken::All;
+        }();
+        from.erase(0, given);
+        return taken;
+    }
+
+    /// Takes what comes from the decoder into `into`, which holds what came before, until it holds `bytes`
+    /// or `until` has passed.
+    Taken takeInto(std::string& into, std::size_t bytes, Clock::time_point until) {
+        pollfd ready{.fd = socket_, .events = POLLIN, .revents = 0};
+        while (into.size() < bytes) {
+            const std::size_t had = into.size();
+            into.resize(bytes);
+            const ssize_t got = recv(socket_, into.data() + had, bytes - had, MSG_DONTWAIT);
+            into.resize(had + static_cast<std::size_t>(std::max<ssize_t>(got, 0)));
+            if (got > 0) continue;
+            if (got == 0 || (errno != EAGAIN && errno != EINTR)) return Taken::Gone;
+            const auto wait = std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now());
+            if (wait.count() <= 0) return Taken::Partly;
+            poll(&ready, 1, static_cast<int>(wait.count()));
+        }
+        return Taken::All;
     }
 
     [[noreturn]] void late(decoding::Order order) {
@@ -360,49 +442,69 @@ private:
     }
 
     /// A decoder that has nothing to say can only have gone away, or be talking out of turn: either way
-    /// it is stopped, to be started anew. That is no picture's fault, and costs none its second try.
+    /// it is stopped, to be started anew. One that has gone is no picture's fault, and costs none its
+    /// second try, but one that talks out of turn costs the picture that is to be ordered its attempt.
     void noticeLoss() {
         if (process_ < 0 || !isReady_ || outstanding_) return;
         pollfd ready{.fd = socket_, .events = POLLIN, .revents = 0};
-        if (poll(&ready, 1, 0) != 0) stop();
+        if (poll(&ready, 1, 0) == 0) return;
+        char said = 0;
+        if (recv(socket_, &said, 1, MSG_PEEK | MSG_DONTWAIT) > 0)
+            lose("the picture decoder says what nobody asked of it");
+        stop();
+        unkept();
+    }
+
+    /// Counts a decoder lost with no picture to blame. So many, one after another, are given up.
+    void unkept() {
+        if (++unkept_ < mostUnkept || isGivenUp_) return;
+        isGivenUp_ = true;
+        diagnostics << "The picture decoder can't be kept running; Lumerind draws no more pictures.\n"
+                    << std::flush;
     }
 
     /// Starts the decoder if need be, and waits for it to say that it is ready, within `timeLeft`, which it
     /// takes the time off. A slow start is waited for, with a line, up to `mostStartTime`, whichever
     /// order is given meanwhile.
     void awaitReady(Clock::duration& timeLeft) {
-        if (process_ < 0) start();
-        if (isReady_) return;
         const auto began = Clock::now();
-        const auto until = began + timeLeft;
-        pollfd ready{.fd = socket_, .events = POLLIN, .revents = 0};
-        const auto quick = std::chrono::ceil<std::chrono::milliseconds>(
-            std::min({startedAt_ + mostTime, readyBy_, until}) - began);
-        if (poll(&ready, 1, static_cast<int>(std::max<std::int64_t>(0, quick.count()))) == 0 &&
-            Clock::now() >= startedAt_ + mostTime && !isSlowToStart_) {
+        try {
+            awaitReadyBy(began + timeLeft);
+        } catch (const Failed& failed) {
+            timeLeft -= Clock::now() - began;
+            if (failed.kind == Kind::Lost) unkept();
+            throw;
+        }
+        timeLeft -= Clock::now() - began;
+    }
+
+    void awaitReadyBy(Clock::time_point until) {
+        if (process_ < 0) startBy(until);
+        if (isReady_) return;
+        const auto slowAt = startedAt_ + mostTime;
+        Taken taken = takeInto(greeting_, sizeof(decoding::Reply), std::min({slowAt, readyBy_, until}));
+        if (taken == Taken::Partly && Clock::now() >= slowAt && !isSlowToStart_) {
             isSlowToStart_ = true;
             diagnostics << "The picture decoder is slow to start; Lumerind waits for it.\n" << std::flush;
         }
-        ready.revents = 0;
-        const auto rest =
-            std::chrono::ceil<std::chrono::milliseconds>(std::min(readyBy_, until) - Clock::now());
-        const bool hasSpoken = poll(&ready, 1, static_cast<int>(std::max<std::int64_t>(0, rest.count()))) > 0;
-        timeLeft -= Clock::now() - began;
-        if (!hasSpoken) {
-            if (Clock::now() >= readyBy_) lose("the picture decoder doesn't start");
-            throw Failed(Kind::Unready, "the picture decoder is not ready yet");
-        }
+        const auto by = std::min(readyBy_, until);
+        if (taken == Taken::Partly) taken = takeInto(greeting_, sizeof(decoding::Reply), by);
+        const auto check = [&] {
+            if (taken == Taken::Gone || (taken == Taken::Partly && Clock::now() >= readyBy_))
+                lose("the picture decoder doesn't start");
+            if (taken == Taken::Partly) throw Failed(Kind::Unready, "the picture decoder is not ready yet");
+        };
+        check();
         decoding::Reply greeting;
-        if (!decoding::receiveAll(socket_, &greeting, sizeof greeting, readyBy_)) {
-            lose("the picture decoder doesn't start");
-        }
+        std::memcpy(&greeting, greeting_.data(), sizeof greeting);
         if (greeting.number != 0 || greeting.isRefused != 0 || greeting.bytes > decoding::mostReasonBytes ||
             greeting.width != 0 || greeting.height != 0) {
             lose("the picture decoder's answer makes no sense");
         }
-        std::string lacking(greeting.bytes, '\0');
-        if (!decoding::receiveAll(socket_, lacking.data(), lacking.size(), readyBy_) || !isOneLine(lacking))
-            lose("the picture decoder's answer makes no sense");
+        taken = takeInto(greeting_, sizeof greeting + greeting.bytes, by);
+        check();
+        const std::string lacking = greeting_.substr(sizeof greeting);
+        if (!isOneLine(lacking)) lose("the picture decoder's answer makes no sense");
         // Said once, though each decoder that is started again says it.
         if (!lacking.empty() && !isLackingSaid_) {
             diagnostics << "The picture decoder is confined without what this kernel lacks: "
@@ -411,6 +513,18 @@ private:
             isLackingSaid_ = true;
         }
         isReady_ = true;
+    }
+
+    /// Starts the decoder, once as many as may be have been started in the last second, if that is by
+    /// `until`. Throws `Failed`.
+    void startBy(Clock::time_point until) {
+        if (isGivenUp_) throw Failed(Kind::Refused, "the picture decoder can't be kept running");
+        const auto now = Clock::now();
+        while (!starts_.empty() && starts_.front() + 1s <= now) starts_.pop_front();
+        const auto allowed = starts_.size() < mostStartsASecond ? now : starts_.front() + 1s;
+        if (allowed > until) throw Failed(Kind::Unready, "the picture decoder is not ready yet");
+        std::this_thread::sleep_until(allowed);
+        start();
     }
 
     void start() {
@@ -437,7 +551,9 @@ private:
             process_ = -1;
         }
         isSlowToStart_ = false;
+        greeting_.clear();
         startedAt_ = Clock::now();
+        starts_.push_back(startedAt_);
         readyBy_ = startedAt_ + mostStartTime;
         if (process_ < 0) {
             // One that runs on ends once it finds its socket closed.
@@ -474,6 +590,10 @@ private:
     bool isSlowToStart_ = false;
     Clock::time_point startedAt_;
     Clock::time_point readyBy_;  ///< After which a decoder that has not said that it is ready is lost.
+    std::string greeting_;       ///< What has come of what it says as it is ready.
+    std::deque<Clock::time_point> starts_;  ///< Of the decoders started in the last second.
+    int unkept_ = 0;                        ///< Decoders lost one after another with no picture to blame.
+    bool isGivenUp_ = false;
     int socket_ = -1;
     int memory_ = -1;
     unsigned char* pixels_ = nullptr;  ///< The memory, mapped once for the life of the decoder.
@@ -518,48 +638,63 @@ Surface copyOf(const Surface& drawn) {
 class Decoder::Trials {
 public:
     void keep(std::uint32_t document, const decoding::Drawing& drawing, const Surface& drawn) {
-        remove(document);
+        kept_.take(document);
         if (bytesOf(drawn) > mostTrialBytes) return;
-        kept_.push_back({document, drawing, copyOf(drawn)});
-        bytes_ += bytesOf(kept_.back().pixels);
-        while (bytes_ > mostTrialBytes) {
-            bytes_ -= bytesOf(kept_.front().pixels);
-            kept_.pop_front();
-        }
+        kept_.keep(document, {drawing, copyOf(drawn)});
+        kept_.trim(mostTrialBytes);
     }
 
     /// The trial drawing of `document`, if it is `drawing`. Either way, the picture's trial is given up.
     std::optional<Surface> take(std::uint32_t document, const decoding::Drawing& drawing) {
-        std::optional<Trial> trial = remove(document);
+        std::optional<Trial> trial = kept_.take(document);
         if (!trial || !areAlike(trial->drawing, drawing)) return std::nullopt;
         return std::move(trial->pixels);
     }
 
-    void forget(std::uint32_t document) { remove(document); }
+    void forget(std::uint32_t document) { kept_.take(document); }
 
     std::size_t bytesHeldFor(std::uint32_t document) const {
-        const auto found = std::ranges::find(kept_, document, &Trial::document);
-        return found == kept_.end() ? 0 : bytesOf(found->pixels);
+        const Trial* found = kept_.peek(document);
+        return found ? bytesOf(found->pixels) : 0;
     }
 
 private:
     struct Trial {
-        std::uint32_t document;
         decoding::Drawing drawing;
         Surface pixels;
     };
 
-    std::optional<Trial> remove(std::uint32_t document) {
-        const auto found = std::ranges::find(kept_, document, &Trial::document);
-        if (found == kept_.end()) return std::nullopt;
-        bytes_ -= bytesOf(found->pixels);
-        Trial trial = std::move(*found);
-        kept_.erase(found);
-        return trial;
+    struct Measure {
+        static std::size_t bytes(const Trial& trial) { return bytesOf(trial.pixels); }
+        static bool isSpare(const Trial& /*trial*/) { return true; }
+    };
+
+    decoding::Latest<std::uint32_t, Trial, Measure> kept_;
+};
+
+/// Of each movie whose pictures have been drawn for the screen, the screen that drew them first, which alone
+/// may wait on what is left of the movie's time: once a movie is shown, no screen waits on its pictures for
+/// more than about a frame. A screen is known by its deadline, which each of its drawings is given.
+class Decoder::FirstScreens {
+public:
+    /// Whether a drawing due by `deadline` may wait on `timeLeft`: one for a screen if that is its movie's
+    /// first, and one for a hit area until its movie has a first screen. Once a later screen asks, the time
+    /// is closed.
+    bool mayWait(const Budget& timeLeft, Clock::time_point deadline, bool isForScreen) {
+        if (!timeLeft || *timeLeft <= Clock::duration::zero()) return false;
+        std::erase_if(firsts_, [](const auto& first) { return first.first.expired(); });
+        const auto first = firsts_.find(timeLeft);
+        if (first == firsts_.end()) {
+            if (isForScreen) firsts_.emplace(timeLeft, deadline);
+            return true;
+        }
+        if (isForScreen && first->second == deadline) return true;
+        *timeLeft = Clock::duration::zero();
+        return false;
     }
 
-    std::deque<Trial> kept_;  ///< The oldest first.
-    std::size_t bytes_ = 0;
+private:
+    std::map<std::weak_ptr<stage::PictureSource::Duration>, Clock::time_point, std::owner_less<>> firsts_;
 };
 
 namespace {
@@ -568,11 +703,14 @@ namespace {
 class DecodedPicture final : public PictureFile, private Decoder::Process::Receiver {
 public:
     DecodedPicture(std::shared_ptr<Decoder::Process> process, std::shared_ptr<Decoder::Trials> trials,
-                   std::uint32_t document, stage::Size size, std::string name, std::string bytes)
+                   std::shared_ptr<Decoder::FirstScreens> firstScreens, std::uint32_t document,
+                   decoding::Trial trial, stage::Size size, std::string name, std::string bytes)
         : PictureFile(size),
           process_(std::move(process)),
           trials_(std::move(trials)),
+          firstScreens_(std::move(firstScreens)),
           document_(document),
+          trial_(trial),
           name_(std::move(name)),
           bytes_(std::move(bytes)) {}
     ~DecodedPicture() override {
@@ -582,44 +720,8 @@ public:
     DecodedPicture(const DecodedPicture&) = delete;
     DecodedPicture& operator=(const DecodedPicture&) = delete;
 
-    void draw(cairo_t* cairo) const override {
-        const auto place = placeOn(cairo);
-        if (!place) return;
-        if (isKept(place->drawing)) {
-            drawKept(cairo, place->toTarget);
-            return;
-        }
-        const auto began = Clock::now();
-        Clock::duration timeLeft = Decoder::Process::drawingTime;
-        try {
-            const auto use = [&](const Surface& drawn) {
-                copy(cairo, drawn, place->area);
-                if (Clock::now() - began > slowDrawing) keep(drawn, place->drawing, true);
-            };
-            process_->draw(document_, bytes_, place->drawing, use, timeLeft);
-        } catch (const Failed& failed) {
-            judge(failed);
-            if (verdict_ == Verdict::Slow) drawKept(cairo, place->toTarget);
-        }
-    }
-
     Drawn drawBy(cairo_t* cairo, Clock::time_point deadline, bool isStill) const override {
-        const auto place = placeOn(cairo);
-        if (!place) return Drawn::Whole;
-        if (auto tried = trials_->take(document_, place->drawing); tried && !isKept(place->drawing))
-            kept_ = Kept{std::move(*tried), place->drawing, toPixelsOf(place->drawing), false};
-        // A picture that is slow to draw is drawn anew only once it rests.
-        if (!isKept(place->drawing) && (isStill || !isSlowToDraw_)) await(place->drawing, deadline);
-        if (verdict_ == Verdict::Broken) return Drawn::Whole;
-        if (isKept(place->drawing)) {
-            copy(cairo, kept_->pixels, place->area);
-            isShown_ = true;
-            if (!kept_->isSlow) kept_.reset();
-            return Drawn::Whole;
-        }
-        if (!kept_) return Drawn::Nothing;
-        drawKept(cairo, place->toTarget);
-        return verdict_ == Verdict::Slow ? Drawn::Whole : Drawn::StandIn;
+        return drawFor(cairo, deadline, isStill, true);
     }
 
     void tryAt(stage::Size shown, const Budget& timeLeft) const override {
@@ -634,7 +736,7 @@ public:
                        side(tried.width), side(tried.height));
         const auto began = Clock::now();
         process_->draw(
-            document_, bytes_, drawing,
+            document_, bytes_, trial_, drawing,
             [&](const Surface& drawn) {
                 isSlowToDraw_ = Clock::now() - began > slowDrawing;
                 if (isSlowToDraw_) {
@@ -655,12 +757,37 @@ public:
 protected:
     bool isSound() const override { return verdict_ == Verdict::Sound; }
 
+    Drawn drawHits(cairo_t* cairo, Clock::time_point deadline) const override {
+        return drawFor(cairo, deadline, true, false);
+    }
+
 private:
     enum class Verdict {
         Sound,
         Slow,    ///< Too slow to draw at a new size, so the last slow drawing stands in.
         Broken,  ///< Draws nothing.
     };
+
+    /// As `drawBy`, but only for a screen's drawing may its movie's time be waited on.
+    Drawn drawFor(cairo_t* cairo, Clock::time_point deadline, bool isStill, bool isForScreen) const {
+        const bool isFirst = firstScreens_->mayWait(budget_, deadline, isForScreen) && !isShown_;
+        const auto place = placeOn(cairo);
+        if (!place) return Drawn::Whole;
+        if (auto tried = trials_->take(document_, place->drawing); tried && !isKept(place->drawing))
+            kept_ = Kept{std::move(*tried), place->drawing, toPixelsOf(place->drawing), false};
+        // A picture that is slow to draw is drawn anew only once it rests.
+        if (!isKept(place->drawing) && (isStill || !isSlowToDraw_)) await(place->drawing, deadline, isFirst);
+        if (verdict_ == Verdict::Broken) return Drawn::Whole;
+        if (isKept(place->drawing)) {
+            copy(cairo, kept_->pixels, place->area);
+            isShown_ = true;
+            if (!kept_->isSlow) kept_.reset();
+            return Drawn::Whole;
+        }
+        if (!kept_) return Drawn::Nothing;
+        drawKept(cairo, place->toTarget);
+        return verdict_ == Verdict::Slow ? Drawn::Whole : Drawn::StandIn;
+    }
 
     /// Where a drawing goes on a target.
     struct Place {
@@ -702,16 +829,16 @@ private:
         return Place{toTarget, area, drawingFor(toArea, area.width, area.height)};
     }
 
-    /// Orders `drawing` unless it is on its way, and waits for it until `deadline`; the first drawing
-    /// that the screen shows of it may wait as long as what is left of its movie's time.
-    void await(const decoding::Drawing& drawing, Clock::time_point deadline) const {
+    /// Orders `drawing` unless it is on its way, and waits for it until `deadline`, or as long as what is
+    /// left of its movie's time if `isFirst`: the first drawing that its movie's first screen shows of it.
+    void await(const decoding::Drawing& drawing, Clock::time_point deadline, bool isFirst) const {
         const auto began = Clock::now();
-        const bool isFirst = !isShown_ && budget_ && *budget_ > Clock::duration::zero();
         const auto until = isFirst ? std::max(deadline, began + *budget_) : deadline;
         try {
             // A decoder that has been started anew reads the picture first.
-            if (process_->awaited() != this && !process_->order(document_, bytes_, drawing, self(), until))
-                process_->order(document_, bytes_, drawing, self(), until);
+            if (process_->awaited() != this &&
+                !process_->order(document_, bytes_, trial_, drawing, self(), until))
+                process_->order(document_, bytes_, trial_, drawing, self(), until);
             if (process_->awaited() == this) process_->settle(until);
         } catch (const Failed& failed) {
             failed_(failed);
@@ -722,22 +849,19 @@ private:
     Decoder::Process::Receiver& self() const { return const_cast<DecodedPicture&>(*this); }
 
     void received(const Surface& pixels, const decoding::Drawing& drawing, Clock::duration taken) override {
-        failures_ = 0;
+        attempts_.succeeded();
         isSlowToDraw_ = taken > slowDrawing;
         keep(pixels, drawing, isSlowToDraw_);
     }
 
     void failed(const Failed& failure) override { failed_(failure); }
 
-    /// Of a drawing that was not waited for, a failure that repeats in a fresh decoder is the picture's.
     void failed_(const Failed& failure) const {
-        if (failure.kind == Failed::Kind::Unready) return;
-        if (failure.kind == Failed::Kind::Refused || ++failures_ > 1) judge(failure);
+        if (attempts_.isFinal(failure)) judge(failure);
     }
 
     /// A failure that is the picture's own.
     void judge(const Failed& failed) const {
-        if (failed.kind == Failed::Kind::Unready) return;
         verdict_ = failed.kind == Failed::Kind::Late ? Verdict::Slow : Verdict::Broken;
         process_->diagnostics << "error: " << stage::printable(name_) << ": "
                               << stage::printable(failed.what()) << '\n';
@@ -784,7 +908,9 @@ private:
 
     std::shared_ptr<Decoder::Process> process_;
     std::shared_ptr<Decoder::Trials> trials_;
+    std::shared_ptr<Decoder::FirstScreens> firstScreens_;
     std::uint32_t document_;
+    decoding::Trial trial_;      ///< As it was first read, and is read again.
     mutable stage::Size tried_;  ///< The largest size at which it has been drawn on trial.
     std::string name_;
     std::string bytes_;  ///< Read again by a decoder that has been started anew.
@@ -794,21 +920,24 @@ private:
     mutable Budget budget_;
     mutable bool isShown_ = false;
     mutable bool isSlowToDraw_ = false;
-    mutable int failures_ = 0;  ///< Of drawings that were not waited for, since the last that came.
+    /// Of drawings for the screen, since the last that came.
+    mutable Decoder::Process::Attempts attempts_;
 };
 
 }  // namespace
 
 Decoder::Decoder(std::filesystem::path program, std::ostream& diagnostics)
     : process_(std::make_shared<Process>(std::move(program), diagnostics)),
-      trials_(std::make_shared<Trials>()) {}
+      trials_(std::make_shared<Trials>()),
+      firstScreens_(std::make_shared<FirstScreens>()) {}
 
 std::shared_ptr<const PictureFile> Decoder::read(std::string name, std::string bytes, stage::Size shown,
                                                  const stage::PictureSource::Budget& timeLeft, bool isTried) {
     const std::uint32_t document = process_->newDocument();
-    const stage::Size size = process_->read(document, bytes, {shown.width, shown.height}, *timeLeft);
-    auto picture = std::make_shared<DecodedPicture>(process_, trials_, document, size, std::move(name),
-                                                    std::move(bytes));
+    const decoding::Trial trial{shown.width, shown.height};
+    const stage::Size size = process_->read(document, bytes, trial, *timeLeft);
+    auto picture = std::make_shared<DecodedPicture>(process_, trials_, firstScreens_, document, trial, size,
+                                                    std::move(name), std::move(bytes));
     const stage::Size tried = isTried ? stage::Size{shown.width > 0 ? shown.width : size.width,
                                                     shown.height > 0 ? shown.height : size.height}
                                       : stage::Size{};

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "decoding/Canvas.h"
+#include "desktop/Canvas.h"
 #include "desktop/Viewport.h"
 
 namespace stage {
@@ -13,7 +13,6 @@ class Stage;
 
 namespace desktop {
 
-using decoding::Canvas;
 using decoding::PixelRect;
 
 /// Paints a stage whose pictures come from `Pictures`, within the `Viewport` of a canvas.

@@ -32,7 +32,7 @@ bool PictureFile::makeMask() const {
     cairo_scale(context.get(), maskWidth_, maskHeight_);
     cairo_translate(context.get(), 0.5, 0.5);
     // It waits no longer than a screen would.
-    if (drawBy(context.get(), Clock::now() + Painter::aboutAFrame, true) != Drawn::Whole) return false;
+    if (drawHits(context.get(), Clock::now() + Painter::aboutAFrame) != Drawn::Whole) return false;
 
     mask_.assign(static_cast<std::size_t>(maskWidth_) * maskHeight_, !isSound());
     if (!isSound()) return true;

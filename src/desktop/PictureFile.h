@@ -18,7 +18,7 @@ public:
     stage::Rect box() const final { return stage::Rect::centred({1, 1}); }
 
     /// Draws it once at the size `shown`, unless that has been done at that size or a larger one. The time
-    /// that takes comes off `timeLeft`, and so does what its first drawing on screen waits. Throws
+    /// that takes comes off `timeLeft`, and so does what its movie's first screen waits for it. Throws
     /// `stage::ContentError` if it fails or the time runs out.
     virtual void tryAt(stage::Size shown, const stage::PictureSource::Budget& timeLeft) const = 0;
 
@@ -27,6 +27,8 @@ protected:
 
     /// False once it can't be drawn as it is, so that its hit area is its whole box.
     virtual bool isSound() const = 0;
+    /// As `drawBy`, for its hit area, which is still.
+    virtual Drawn drawHits(cairo_t* cairo, Clock::time_point deadline) const = 0;
 
     std::size_t maskBytes() const { return mask_.size() / 8; }
 

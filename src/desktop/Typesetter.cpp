@@ -78,10 +78,12 @@ public:
 
     stage::Rect box() const override { return box_.value_or(stage::Rect{}); }
 
-    void draw(cairo_t* cairo) const override {
+    /// Never waits: a text is drawn here and now.
+    Drawn drawBy(cairo_t* cairo, Clock::time_point /*deadline*/, bool /*isStill*/) const override {
         cairo_matrix_t ctm;
         cairo_get_matrix(cairo, &ctm);
         if ((ctm.yx == 0 && ctm.xy == 0) || !drawTurned(cairo, ctm)) drawGlyphs(cairo);
+        return Drawn::Whole;
     }
 
     bool drawsAnySize() const override { return true; }

@@ -3,14 +3,13 @@
 #include <memory>
 #include <vector>
 
-#include "decoding/Canvas.h"
+#include "desktop/Canvas.h"
 
 struct SDL_Surface;
 struct SDL_Window;
 
 namespace desktop {
 
-using decoding::Canvas;
 using decoding::PixelRect;
 
 /// The program's one window, painted by the processor alone. Its operations throw `std::runtime_error` if

@@ -5,11 +5,11 @@
 #include <array>
 #include <bit>
 #include <csetjmp>
-#include <list>
 #include <new>
 #include <string_view>
 
 #include "decoding/Canvas.h"
+#include "decoding/Latest.h"
 #include "pictures/Documents.h"
 
 namespace pictures {
@@ -30,37 +30,13 @@ ContentError pastRows() { return ContentError("the picture's data runs on past i
 /// what the decoder keeps of a picture is its file, as the player does, however many pictures it knows.
 constexpr std::size_t maxKeptBytes = 64 * megabyte;
 
-/// The pixels that are kept, those used longest ago first. The decoder serves one order at a time.
-class KeptPixels {
-public:
-    /// Gives up the pixels used longest ago until `bytes` more fit, or none are left.
-    void makeRoom(std::size_t bytes) {
-        while (!kept_.empty() && bytes_ + bytes > maxKeptBytes) {
-            bytes_ -= bytesOf(*kept_.front());
-            kept_.front()->reset();
-            kept_.pop_front();
-        }
-    }
-
-    /// Marks `pixels`, which are held by their picture, as the most recently used.
-    void use(Surface& pixels) {
-        forget(pixels);
-        makeRoom(bytesOf(pixels));
-        kept_.push_back(&pixels);
-        bytes_ += bytesOf(pixels);
-    }
-
-    void forget(Surface& pixels) {
-        if (const auto found = std::ranges::find(kept_, &pixels); found != kept_.end()) {
-            bytes_ -= bytesOf(pixels);
-            kept_.erase(found);
-        }
-    }
-
-private:
-    std::list<Surface*> kept_;
-    std::size_t bytes_ = 0;
+struct PixelsMeasure {
+    static std::size_t bytes(const Surface& pixels) { return bytesOf(pixels); }
+    static bool isSpare(const Surface& /*pixels*/) { return true; }
 };
+
+/// The pixels that are kept, by the picture whose they are. The decoder serves one order at a time.
+using KeptPixels = decoding::Latest<const void*, Surface, PixelsMeasure>;
 
 KeptPixels& keptPixels() {
     static KeptPixels kept;
@@ -217,8 +193,8 @@ private:
 class Png final : public Document {
 public:
     Png(stage::Size size, std::string file) : size_(size), file_(std::move(file)) {}
-    ~Png() override { keptPixels().forget(pixels_); }
-    // The pixels are known to `keptPixels` by their place.
+    ~Png() override { keptPixels().take(this); }
+    // Its pixels are known to `keptPixels` by its place.
     Png(const Png&) = delete;
     Png& operator=(const Png&) = delete;
 
@@ -232,20 +208,17 @@ public:
     }
 
 private:
-    /// Pixels that have been given up are decoded again.
+    /// Pixels that have been given up are decoded again, once there is room for them.
     const Surface& pixels() const {
-        if (!pixels_) {
-            keptPixels().makeRoom(4 * static_cast<std::size_t>(size_.width) *
-                                  static_cast<std::size_t>(size_.height));
-            pixels_ = decodePngRows(file_);
-        }
-        keptPixels().use(pixels_);
-        return pixels_;
+        if (const Surface* kept = keptPixels().find(this)) return *kept;
+        const std::size_t bytes =
+            4 * static_cast<std::size_t>(size_.width) * static_cast<std::size_t>(size_.height);
+        keptPixels().trim(maxKeptBytes - std::min(bytes, maxKeptBytes));
+        return keptPixels().keep(this, decodePngRows(file_));
     }
 
     stage::Size size_;
     std::string file_;
-    mutable Surface pixels_;
 };
 
 std::uint32_t numberAt(std::string_view file, std::size_t at) {

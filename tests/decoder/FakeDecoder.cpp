@@ -1,7 +1,7 @@
 // A picture decoder that speaks the protocol but answers as the first word of each file it is given says,
 // so that the player can be shown every hostile reply. A file that begins with "sound" is a 10x10 picture
 // that draws opaque red, as do the others where they draw at all. What the next decoder to start does is
-// told by a file that `nextStartOf` names.
+// told by a file that `nextStartOf` names, and each start is counted in `startsOf`.
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -24,13 +24,24 @@ namespace {
 using namespace decoding;
 using namespace std::chrono_literals;
 
-bool reply(Reply answer, const std::string& reason = {}) {
-    return sendAll(playerSocket, &answer, sizeof answer) &&
-           sendAll(playerSocket, reason.data(), reason.size());
+/// How this decoder was told to start.
+std::string start;
+
+/// `isTrickled` to send the first byte at once, and the rest a while later, if it was told to start so.
+bool reply(Reply answer, const std::string& reason = {}, bool isTrickled = true) {
+    std::string said(reinterpret_cast<const char*>(&answer), sizeof answer);
+    said += reason;
+    if (start == "trickles" && isTrickled) {
+        if (!sendAll(playerSocket, said.data(), 1)) return false;
+        std::this_thread::sleep_for(1800ms);
+        said.erase(0, 1);
+    }
+    if (start == "chatters" && answer.number != 0) said += "stray";
+    return sendAll(playerSocket, said.data(), said.size());
 }
 
-/// What to do with a read of `mode`. False to go silent.
-bool answerRead(std::uint64_t number, const std::string& mode) {
+/// What to do with a read of `mode`, tried at `trial`. False to go silent.
+bool answerRead(std::uint64_t number, const std::string& mode, const Trial& trial) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     if (mode == "nan") return reply({.number = number, .width = nan, .height = 10});
     if (mode == "negative") return reply({.number = number, .width = -10, .height = 10});
@@ -47,11 +58,12 @@ bool answerRead(std::uint64_t number, const std::string& mode) {
     if (mode == "starvedWithReason")
         return reply({.number = number, .isRefused = outOfMemory, .bytes = 2}, "no");
     if (mode == "outOfTurn") return reply({.number = number + 7, .width = 10, .height = 10});
-    if (mode == "late") std::this_thread::sleep_for(3s);
+    if (mode == "late" || start == "readsLate" || (mode == "slowAtOwnSize" && trial.width == 0))
+        std::this_thread::sleep_for(3s);
     if (mode == "sleepy") std::this_thread::sleep_for(700ms);
     if (mode == "twice") reply({.number = number, .width = 10, .height = 10});
     if (mode == "exit") return false;
-    return reply({.number = number, .width = 10, .height = 10});
+    return reply({.number = number, .width = 10, .height = 10}, {}, false);
 }
 
 /// What to do with a drawing of a picture of `mode`. False to go silent. The faults of drawing come only
@@ -93,12 +105,21 @@ bool answerDraw(std::uint64_t number, const std::string& mode, const Drawing& dr
     return reply({.number = number});
 }
 
-/// Read once: "silent" never to say that it is ready, "dies" to go at the first order.
+/// Read once, unless it begins with "every": "silent" never to say that it is ready, "dies" to go at the
+/// first order, "garbles" to say nonsense as it is ready, "deaf" to take no order, "readsLate" to be too
+/// slow to read,
+/// "trickles" to send its greeting and each drawing a byte at first and the rest later, "chatters" to follow
+/// each reply with what nobody asked for.
 std::string nextStart() {
     const std::filesystem::path told = tests::nextStartOf(getppid());
+    std::ofstream(tests::startsOf(getppid()), std::ios::app) << "started\n";
     std::string said;
     std::ifstream(told) >> said;
-    std::filesystem::remove(told);
+    if (said != "every") {
+        std::filesystem::remove(told);
+        return said;
+    }
+    std::ifstream(told) >> said >> said;
     return said;
 }
 
@@ -108,9 +129,10 @@ int main() {
     void* mapped = mmap(nullptr, memoryBytes, PROT_READ | PROT_WRITE, MAP_SHARED, pixelMemory, 0);
     if (mapped == MAP_FAILED) return 1;
     auto* pixels = static_cast<unsigned char*>(mapped);
-    const std::string start = nextStart();
+    start = nextStart();
     if (start == "silent") pause();
-    if (!reply({})) return 1;
+    if (!reply({.number = start == "garbles" ? 9U : 0U})) return 1;
+    if (start == "deaf") pause();
 
     std::map<std::uint32_t, std::string> modes;
     std::map<std::uint32_t, int> drawings;
@@ -119,10 +141,12 @@ int main() {
         std::string payload(header.bytes, '\0');
         if (!receiveAll(playerSocket, payload.data(), payload.size()) || start == "dies") return 1;
         if (header.order == Order::Read) {
+            Trial trial;
+            std::memcpy(&trial, payload.data(), std::min(payload.size(), sizeof trial));
             const std::string file = payload.substr(sizeof(Trial));
             const std::string mode = file.substr(0, std::min(file.find_first_of(" \n"), file.size()));
             modes[header.document] = mode;
-            if (!answerRead(header.number, mode)) return 0;
+            if (!answerRead(header.number, mode, trial)) return 0;
         } else if (header.order == Order::Draw) {
             Drawing drawing;
             std::memcpy(&drawing, payload.data(), std::min(payload.size(), sizeof drawing));

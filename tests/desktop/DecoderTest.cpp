@@ -42,10 +42,28 @@ constexpr std::uint32_t red = 0xFFFF0000;
 /// Pictures read and drawn by a decoder that answers each file as its first word says.
 class HostileDecoder : public testing::Test {
 protected:
-    std::shared_ptr<const stage::Picture> open(const std::string& name, const std::string& bytes) {
+    ~HostileDecoder() override {
+        std::filesystem::remove(nextStartOf(getpid()));
+        std::filesystem::remove(startsOf(getpid()));
+    }
+
+    /// The decoders started since the last restart.
+    int starts() {
+        std::ifstream log(startsOf(getpid()));
+        int count = 0;
+        for (std::string line; std::getline(log, line);) ++count;
+        return count;
+    }
+
+    /// Of a movie of its own, unless it is given the time of one.
+    std::shared_ptr<const stage::Picture> open(const std::string& name, const std::string& bytes,
+                                               stage::PictureSource::Budget timeLeft = movieTime()) {
         std::ofstream(content.root() / name, std::ios::binary) << bytes;
-        const auto timeLeft = std::make_shared<stage::PictureSource::Duration>(10s);
         return pictures.open(*tree.open(name), {}, timeLeft);
+    }
+
+    static stage::PictureSource::Budget movieTime() {
+        return std::make_shared<stage::PictureSource::Duration>(10s);
     }
 
     std::vector<std::string> lines() {
@@ -62,6 +80,17 @@ protected:
         for (const std::string& file : files)
             children += std::string(children.empty() ? "" : ", ") + R"({"picture": ")" + file + "\"}";
         content.write(name, R"({"root": {"children": [)" + children + "]}}");
+    }
+
+    /// A movie of `count` pictures, each answered as `mode` says. Gives their files.
+    std::vector<std::string> writeMovieOf(const std::string& name, int count, const std::string& mode) {
+        std::vector<std::string> files;
+        for (int file = 0; file < count; ++file) {
+            files.push_back(std::to_string(file) + ".svg");
+            content.write(files.back(), mode + " " + files.back());
+        }
+        writeMovie(name, files);
+        return files;
     }
 
     TempContent content;
@@ -166,12 +195,7 @@ TEST_F(HostileDecoder, KeepsNoneOfTheSharedMemoryThatADrawingDoesNotNeed) {
 }
 
 TEST_F(HostileDecoder, AMovieOfSlowPicturesIsRefusedOnceItsTimeIsUp) {
-    std::vector<std::string> files;
-    for (int file = 0; file < 20; ++file) {
-        files.push_back(std::to_string(file) + ".svg");
-        content.write(files.back(), "sleepy " + files.back());
-    }
-    writeMovie("slow.json", files);
+    writeMovieOf("slow.json", 20, "sleepy");
     EXPECT_THAT([&] { tree.movie("slow.json"); },
                 testing::ThrowsMessage<stage::ContentError>(
                     testing::AllOf(testing::HasSubstr("the movie's pictures take more than 10 s to read"),
@@ -179,12 +203,7 @@ TEST_F(HostileDecoder, AMovieOfSlowPicturesIsRefusedOnceItsTimeIsUp) {
 }
 
 TEST_F(HostileDecoder, APageOfPicturesSlowToDrawWaitsNoLongerThanItsTimeHoweverOftenItIsOpened) {
-    std::vector<std::string> files;
-    for (int file = 0; file < 20; ++file) {
-        files.push_back(std::to_string(file) + ".svg");
-        content.write(files.back(), "slowDraw " + files.back());
-    }
-    writeMovie("slow.json", files);
+    const auto files = writeMovieOf("slow.json", 20, "slowDraw");
     const auto began = Clock::now();
     for (int tap = 0; tap < 3; ++tap) {
         EXPECT_THAT([&] { tree.movie("slow.json"); },
@@ -197,10 +216,12 @@ TEST_F(HostileDecoder, APageOfPicturesSlowToDrawWaitsNoLongerThanItsTimeHoweverO
     EXPECT_NO_THROW(tree.movie("fewer.json"));
 }
 
-/// Tells the decoder that `pictures` starts next how to start, and ends the one that runs.
+/// Tells the decoder that `pictures` starts next how to start, and ends the one that runs, if any.
 void restart(const std::string& how) {
     std::ofstream(nextStartOf(getpid())) << how;
-    ASSERT_EQ(decoders().size(), 1U);
+    std::filesystem::remove(startsOf(getpid()));
+    ASSERT_LE(decoders().size(), 1U);
+    if (decoders().empty()) return;
     const pid_t decoder = decoders().front();
     kill(decoder, SIGKILL);
     // It is gone once the player could notice: its socket is closed.
@@ -250,6 +271,133 @@ desktop::Artwork::Drawn drawnForAScreen(const stage::Picture& picture, stage::Si
     cairo_surface_flush(drawn.get());
     pixels = pixelsOf(drawn);
     return result;
+}
+
+TEST_F(HostileDecoder, OnceAMovieIsShownNoScreenWaitsOnAPictureThatComesLaterInIt) {
+    using Drawn = desktop::Artwork::Drawn;
+    const auto timeLeft = movieTime();
+    const auto backdrop = open("backdrop.svg", "sound", timeLeft);
+    const auto hint = open("hint.svg", "slowDraw", timeLeft);
+    std::vector<std::uint32_t> pixels;
+    // Its first screen waits for what it shows.
+    EXPECT_EQ(drawnForAScreen(*backdrop, {20, 20}, false, pixels), Drawn::Whole);
+    for (int screen = 0; screen < 3; ++screen) {
+        const auto began = Clock::now();
+        drawnForAScreen(*hint, {40, 40}, screen > 0, pixels);
+        EXPECT_LT(Clock::now() - began, 200ms);
+    }
+    waitUntil("the hint is drawn", [&] {
+        return drawnForAScreen(*hint, {40, 40}, true, pixels) == Drawn::Whole;
+    });
+    EXPECT_THAT(pixels, testing::Each(red));
+    EXPECT_THAT(lines(), testing::IsEmpty());
+}
+
+TEST_F(HostileDecoder, ADecoderLostAsAShownScreenMovesHoldsUpOnlyTheMovieThatWaitsForIt) {
+    const auto timeLeft = movieTime();
+    const auto title = open("title.svg", "sound 1", timeLeft);
+    const auto card = open("card.svg", "sound 2", timeLeft);
+    std::vector<std::uint32_t> pixels;
+    drawnForAScreen(*title, {10, 10}, false, pixels);
+    restart("silent");
+    // A card moves in, and is drawn at a new size on each screen.
+    const auto began = Clock::now();
+    for (int screen = 0; screen < 20; ++screen) {
+        const auto screenBegan = Clock::now();
+        drawnForAScreen(*card, {20.0 + screen, 20.0 + screen}, false, pixels);
+        EXPECT_LT(Clock::now() - screenBegan, 200ms);
+    }
+    writeMovie("menu.json", {"menu.svg"});
+    content.write("menu.svg", "sound 3");
+    EXPECT_THAT([&] { tree.movie("menu.json"); },
+                testing::ThrowsMessage<stage::ContentError>(
+                    testing::HasSubstr("the movie's pictures take more than 10 s to read")));
+    EXPECT_LT(Clock::now() - began, 11s);
+}
+
+/// Draws `picture` at `size` for screen after screen, each of which may take about a frame, for `time`.
+void drawnForScreens(const stage::Picture& picture, stage::Size size, Clock::duration time) {
+    std::vector<std::uint32_t> pixels;
+    for (const auto until = Clock::now() + time; Clock::now() < until;) {
+        const auto began = Clock::now();
+        drawnForAScreen(picture, size, true, pixels);
+        ASSERT_LT(Clock::now() - began, 200ms);
+    }
+}
+
+TEST_F(HostileDecoder, APictureReadAgainInANewDecoderIsTriedAsAtFirstAndJudged) {
+    // Slow to read only at its own size, it is read and tried at the size at which it is shown.
+    content.write("large.svg", "slowAtOwnSize");
+    const auto large = pictures.open(*tree.open("large.svg"), {20, 20}, movieTime());
+    std::vector<std::uint32_t> pixels;
+    EXPECT_EQ(drawnForAScreen(*large, {20, 20}, false, pixels), desktop::Artwork::Drawn::Whole);
+    restart("");
+    drawnForScreens(*large, {30, 30}, 1s);
+    EXPECT_EQ(drawnForAScreen(*large, {30, 30}, true, pixels), desktop::Artwork::Drawn::Whole);
+    EXPECT_THAT(pixels, testing::Each(red));
+    EXPECT_EQ(starts(), 1);
+    EXPECT_THAT(lines(), testing::IsEmpty());
+
+    // A read again that fails is an attempt that failed.
+    const auto picture = open("picture.svg", "sound");
+    drawnForAScreen(*picture, {10, 10}, false, pixels);
+    restart("every readsLate");
+    drawnForScreens(*picture, {20, 20}, 6s);
+    EXPECT_THAT(lines(), testing::ElementsAre("error: picture.svg: the picture takes too long to read"));
+    EXPECT_LE(starts(), 3);
+}
+
+TEST_F(HostileDecoder, AReplyOrAGreetingThatTricklesIsHeldToTheFrameOrToTheMoviesTime) {
+    const auto picture = open("picture.svg", "sound");
+    std::vector<std::uint32_t> pixels;
+    drawnForAScreen(*picture, {10, 10}, false, pixels);
+    restart("every trickles");
+    // Drawn in the end, though each screen waits only about a frame.
+    drawnForScreens(*picture, {20, 20}, 8s);
+    EXPECT_EQ(drawnForAScreen(*picture, {20, 20}, true, pixels), desktop::Artwork::Drawn::Whole);
+    EXPECT_THAT(pixels, testing::Each(red));
+    EXPECT_THAT(lines(), testing::IsEmpty());
+
+    writeMovieOf("menu.json", 8, "sound");
+    const auto began = Clock::now();
+    EXPECT_THAT([&] { tree.movie("menu.json"); },
+                testing::ThrowsMessage<stage::ContentError>(
+                    testing::HasSubstr("the movie's pictures take more than 10 s to read")));
+    EXPECT_LT(Clock::now() - began, 11s);
+}
+
+TEST_F(HostileDecoder, AnOrderThatTheDecoderDoesNotTakeIsHeldToTheFrame) {
+    // Read again, it is more than the socket holds.
+    const auto picture = open("large.svg", "sound" + std::string(4 << 20, ' '));
+    std::vector<std::uint32_t> pixels;
+    drawnForAScreen(*picture, {10, 10}, false, pixels);
+    restart("every deaf");
+    drawnForScreens(*picture, {20, 20}, 6s);
+    EXPECT_THAT(lines(), testing::ElementsAre("error: large.svg: the picture takes too long to read"));
+}
+
+TEST_F(HostileDecoder, ADecoderThatCantBeKeptStartsNoStormAndCostsOneLine) {
+    const auto picture = open("picture.svg", "sound");
+    const auto other = open("other.svg", "sound");
+    std::vector<std::uint32_t> pixels;
+    drawnForAScreen(*picture, {10, 10}, false, pixels);
+    drawnForAScreen(*other, {10, 10}, false, pixels);
+    // Stopped for what it says after each reply, it costs the picture an attempt each time.
+    restart("every chatters");
+    drawnForScreens(*picture, {20, 20}, 2s);
+    EXPECT_THAT(lines(), testing::ElementsAre(testing::StartsWith("error: picture.svg: ")));
+    EXPECT_LE(starts(), 3);
+
+    // One that can't start is no picture's fault.
+    restart("every garbles");
+    drawnForScreens(*other, {20, 20}, 3s);
+    EXPECT_THAT(lines(), testing::ElementsAre(
+                             "The picture decoder can't be kept running; Lumerind draws no more pictures."));
+    const int started = starts();
+    EXPECT_LE(started, 5);
+    drawnForScreens(*other, {30, 30}, 1s);
+    EXPECT_EQ(starts(), started);
+    EXPECT_THAT(lines(), testing::IsEmpty());
 }
 
 TEST_F(HostileDecoder, APictureSlowToDrawLeavesTheScreensOfAnAnimationOnTime) {

@@ -12,17 +12,18 @@
 
 #include "decoding/Cairo.h"
 #include "desktop/PictureFile.h"
+#include "support/Screens.h"
 
 namespace tests {
 
-/// Draws `picture` at the size `size` onto a surface of that size.
+/// Draws `picture` at the size `size` onto a surface of that size, as screens do until one shows it whole.
 inline decoding::Surface drawnAt(const stage::Picture& picture, stage::Size size) {
     decoding::Surface drawn =
         decoding::makeSurface(static_cast<int>(size.width), static_cast<int>(size.height));
     const decoding::Context context = decoding::contextOn(drawn);
     cairo_scale(context.get(), size.width, size.height);
     cairo_translate(context.get(), 0.5, 0.5);
-    dynamic_cast<const desktop::PictureFile&>(picture).draw(context.get());
+    drawnOnScreens(dynamic_cast<const desktop::PictureFile&>(picture), context.get());
     cairo_surface_flush(drawn.get());
     return drawn;
 }

@@ -59,7 +59,7 @@ private:
     }
 
     PixelRect boxWhere(const auto& holds) {
-        const decoding::Canvas canvas = bitmap_.canvas();
+        const desktop::Canvas canvas = bitmap_.canvas();
         PixelRect found;
         for (int y = 0; y < canvas.height; ++y) {
             for (int x = 0; x < canvas.width; ++x) {

@@ -33,7 +33,7 @@ Surface lettered(const Artwork& artwork, int width, int height, bool turned, Pix
     cairo_translate(context.get(), 1, 1);
     cairo_scale(context.get(), width / own.width, height / own.height);
     cairo_translate(context.get(), -own.x, -own.y);
-    artwork.draw(context.get());
+    artwork.drawBy(context.get(), {}, true);
     cairo_surface_flush(drawn.get());
     return drawn;
 }
@@ -88,7 +88,7 @@ TEST(Typesetter, ATurnedTextIsItsUprightDrawingTurnedAndCountsWhatItKeeps) {
         const Context context = desktop::contextOn(huge);
         cairo_scale(context.get(), 1e4 / artwork->box().width, 1e4 / artwork->box().height);
         cairo_rotate(context.get(), 0.5);
-        artwork->draw(context.get());
+        artwork->drawBy(context.get(), {}, true);
         EXPECT_LT(artwork->bytes(), laidOut + 20 * desktop::megabyte);
     }
 }

@@ -42,6 +42,7 @@
 #include "support/Course.h"
 #include "support/Fixture.h"
 #include "support/RealTime.h"
+#include "support/Screens.h"
 
 namespace tests {
 namespace {
@@ -402,7 +403,7 @@ TEST(Confinement, LeavesEveryStarterPictureAndFuzzerSeedDrawnAsItIsWithout) {
             const desktop::Context context = desktop::contextOn(drawn);
             cairo_scale(context.get(), size.width, size.height);
             cairo_translate(context.get(), 0.5, 0.5);
-            confined->draw(context.get());
+            drawnOnScreens(*confined, context.get());
         }
         const desktop::Surface unconfined = desktop::makeSurface(width, height);
         pictures::readDocument(bytes)->draw(desktop::contextOn(unconfined).get());

@@ -31,16 +31,16 @@ void Sheet::add(const stage::Stage& stage, const std::string& caption) {
     closeUp.savePng(name_ / (caption + ".png"));
 
     const Tile& tile = tiles_.emplace_back(Tile{decoding::makeSurface(tileWidth, tileHeight), caption});
-    decoding::drawStretched(decoding::contextOn(tile.picture).get(), decoding::surfaceOn(closeUp.canvas()),
+    decoding::drawStretched(decoding::contextOn(tile.picture).get(), desktop::surfaceOn(closeUp.canvas()),
                             {0, 0, tileWidth, tileHeight});
 }
 
 void Sheet::save() const {
     const int count = static_cast<int>(tiles_.size());
     desktop::Bitmap sheet(gap + columns * cellWidth, gap + (count + columns - 1) / columns * cellHeight);
-    const decoding::Context context = decoding::contextOn(decoding::surfaceOn(sheet.canvas()));
+    const decoding::Context context = decoding::contextOn(desktop::surfaceOn(sheet.canvas()));
     cairo_t* cairo = context.get();
-    decoding::setColor(cairo, paper);
+    desktop::setColor(cairo, paper);
     cairo_paint(cairo);
     cairo_select_font_face(cairo, "Andika", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cairo, captionSize);
@@ -48,7 +48,7 @@ void Sheet::save() const {
     for (int index = 0; index < count; ++index) {
         const int left = gap + index % columns * cellWidth;
         const int top = gap + index / columns * cellHeight;
-        decoding::setColor(cairo, ink);
+        desktop::setColor(cairo, ink);
         cairo_move_to(cairo, left, top + captionSize);
         cairo_show_text(cairo, tiles_[index].caption.c_str());
         cairo_set_source_surface(cairo, tiles_[index].picture.get(), left, top + captionHeight);

@@ -12,4 +12,9 @@ inline std::filesystem::path nextStartOf(pid_t player) {
     return std::filesystem::temp_directory_path() / ("lumerind-fake-decoder-" + std::to_string(player));
 }
 
+/// The file to which each fake decoder that `player` starts adds a line.
+inline std::filesystem::path startsOf(pid_t player) {
+    return std::filesystem::temp_directory_path() / ("lumerind-fake-decoders-" + std::to_string(player));
+}
+
 }  // namespace tests
