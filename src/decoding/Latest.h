@@ -47,6 +47,13 @@ public:
         return taken;
     }
 
+    /// The bytes of all that is kept.
+    std::size_t bytes() const {
+        std::size_t all = 0;
+        for (const auto& [key, entry] : entries_) all += Measure::bytes(entry.value);
+        return all;
+    }
+
     /// Gives up spare values, those used longest ago first, until the spare ones have no more than `spare`
     /// bytes, and all of them, with `outside` bytes more, no more than `all`.
     void trim(std::size_t spare, std::size_t all = std::numeric_limits<std::size_t>::max(),

@@ -351,9 +351,8 @@ std::optional<Speakers::Voice> Speakers::playEffect(const stage::File& file) {
     const std::string& name = file.name();
     if (undecodable_.contains(name)) return std::nullopt;
     Effect effect{.voice = lastVoice_ + 1, .name = name};
-    if (const auto kept = decoded_.find(name); kept != decoded_.end()) {
-        kept->second.lastUse = ++uses_;
-        if (!start(effect, kept->second.samples)) return std::nullopt;
+    if (const auto* kept = decoded_.find(name)) {
+        if (!start(effect, *kept)) return std::nullopt;
     } else if (!underway_.contains(name)) {
         Mp3 mp3 = readMp3(file);
         if (mp3.length > longestEffect) {
@@ -393,7 +392,7 @@ void Speakers::collectDecoded() {
     for (Decoding::Done& done : decoding_->takeDone()) {
         underway_.erase(done.name);
         if (done.samples) {
-            decoded_[done.name] = {done.samples, ++uses_};
+            decoded_.keep(done.name, done.samples);
         } else {
             diagnostics_ << "error: " << done.name << ": " << done.fault << '\n';
             undecodable_.insert(done.name);
@@ -426,30 +425,18 @@ void Speakers::collectFinished() {
     trim(mostSpareBytes, mostDecodedBytes);
 }
 
-void Speakers::trim(std::size_t spare, std::size_t all) {
-    std::vector<std::map<std::string, Kept>::iterator> spares;
-    std::size_t spareBytes = 0;
-    for (auto kept = decoded_.begin(); kept != decoded_.end(); ++kept) {
-        if (kept->second.samples.use_count() > 1) continue;
-        spares.push_back(kept);
-        spareBytes += kept->second.samples->bytes();
-    }
-    std::ranges::sort(spares, {}, [](auto kept) { return kept->second.lastUse; });
-    std::size_t allBytes = decodedBytes();
-    for (const auto oldest : spares) {
-        if (spareBytes <= spare && allBytes <= all) break;
-        const std::size_t bytes = oldest->second.samples->bytes();
-        spareBytes -= bytes;
-        allBytes -= bytes;
-        decoded_.erase(oldest);
-    }
+std::size_t Speakers::Measure::bytes(const std::shared_ptr<const Samples>& samples) {
+    return samples->bytes();
 }
 
-std::size_t Speakers::decodedBytes() const {
+void Speakers::trim(std::size_t spare, std::size_t all) { decoded_.trim(spare, all, underwayBytes()); }
+
+std::size_t Speakers::underwayBytes() const {
     std::size_t bytes = 0;
-    for (const auto& [name, kept] : decoded_) bytes += kept.samples->bytes();
     for (const auto& [name, setAside] : underway_) bytes += setAside;
     return bytes;
 }
+
+std::size_t Speakers::decodedBytes() const { return decoded_.bytes() + underwayBytes(); }
 
 }  // namespace desktop

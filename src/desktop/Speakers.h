@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "decoding/Latest.h"
 #include "stage/Platform.h"
 
 namespace desktop {
@@ -55,9 +56,12 @@ private:
         int channel = -1;  ///< None until it is decoded.
         std::shared_ptr<const Samples> samples;
     };
-    struct Kept {
-        std::shared_ptr<const Samples> samples;
-        std::uint64_t lastUse = 0;
+    /// A decoded effect may be given up once no voice plays it.
+    struct Measure {
+        static std::size_t bytes(const std::shared_ptr<const Samples>& samples);
+        static bool isSpare(const std::shared_ptr<const Samples>& samples) {
+            return samples.use_count() == 1;
+        }
     };
 
     Voice playNarration(const stage::File& file);
@@ -69,17 +73,18 @@ private:
     /// Drops the oldest of the spare effects until the spare ones have at most `spare` bytes, and all at most
     /// `all`.
     void trim(std::size_t spare, std::size_t all);
+    std::size_t underwayBytes() const;
 
     std::ostream& diagnostics_;
     std::unique_ptr<Device> device_;  ///< Null until switched on.
     std::unique_ptr<Decoding> decoding_;
     std::unique_ptr<Narration> narration_;
     std::vector<Effect> effects_;
-    std::map<std::string, Kept> decoded_;          ///< By name in the content tree.
+    decoding::Latest<std::string, std::shared_ptr<const Samples>, Measure>
+        decoded_;                                  ///< By name in the tree.
     std::map<std::string, std::size_t> underway_;  ///< The bytes set aside for each decoding, by name.
     std::set<std::string> undecodable_;
     std::set<std::string> overBudget_;  ///< Those that have said so.
-    std::uint64_t uses_ = 0;
     std::vector<Voice> finished_;
     Voice lastVoice_ = 0;
 };

@@ -117,7 +117,8 @@ TEST(Typesetter, AHugeTextIsAsSharpOnScreenAsItsOwnDrawingAtEveryAngle) {
         const Surface drawn = desktop::makeSurface(320, 180);
         const Context context = desktop::contextOn(drawn);
         desktop::transform(context.get(), matrix * stage::Matrix{.a = scale, .d = scale});
-        artwork->draw(context.get());
+        ASSERT_EQ(artwork->drawBy(context.get(), Artwork::Clock::now() + std::chrono::minutes(1), true),
+                  Artwork::Drawn::Whole);
         cairo_surface_flush(drawn.get());
         const Surface& shown = sprite->raster->pixels;
         int inked = 0;
