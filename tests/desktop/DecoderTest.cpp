@@ -531,7 +531,12 @@ TEST(Decoder, IsStoppedByItsProcessNotItsNumber) {
             clone_args args{.exit_signal = SIGCHLD,
                             .set_tid = reinterpret_cast<std::uint64_t>(&number),
                             .set_tid_size = 1};
-            const auto other = static_cast<pid_t>(syscall(SYS_clone3, &args, sizeof args));
+            // The number may be a little while free before the kernel gives it out again.
+            pid_t other = -1;
+            for (const auto until = std::chrono::steady_clock::now() + 2s;
+                 (other = static_cast<pid_t>(syscall(SYS_clone3, &args, sizeof args))) < 0 &&
+                 errno == EEXIST && std::chrono::steady_clock::now() < until;)
+                std::this_thread::sleep_for(1ms);
             if (other == 0) {
                 pause();
                 _exit(0);
