@@ -93,7 +93,8 @@ bool answerDraw(std::uint64_t number, const std::string& mode, const Drawing& dr
     return reply({.number = number});
 }
 
-/// Read once: "silent" never to say that it is ready, "dies" to go at the first order.
+/// Read once: "silent" never to say that it is ready, "dies" to go at the first order, "unconfined" to say
+/// that a step of its confinement failed.
 std::string nextStart() {
     const std::filesystem::path told = tests::nextStartOf(getppid());
     std::string said;
@@ -110,6 +111,11 @@ int main() {
     auto* pixels = static_cast<unsigned char*>(mapped);
     const std::string start = nextStart();
     if (start == "silent") pause();
+    if (start == "unconfined") {
+        const std::string step = "Landlock: Invalid argument";
+        reply({.isRefused = 1, .bytes = step.size()}, step);
+        return 1;
+    }
     if (!reply({})) return 1;
 
     std::map<std::uint32_t, std::string> modes;
