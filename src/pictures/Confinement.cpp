@@ -46,11 +46,10 @@
 //   as pixels or the reason for a refusal. It opens nothing to write, and changes no file, folder, lock or
 //   attribute. The pictures themselves come from the player.
 // - Use the descriptors it was started with, and pipes and event counters of its own: its socket to the
-//   player, on which it may only send and receive, and the memory they share, which is sealed at its size,
-//   mapped once and never copied.
-//   It opens no socket of its own, and sends nothing elsewhere.
-// - Start a few threads, and map memory, of which only what lies in a file that it reads is ever
-//   executable, and that never writable.
+//   player, on which it may only send and receive. The memory they share, which is sealed at its size, is
+//   mapped once, and its descriptor let go of. It opens no socket of its own, and sends nothing elsewhere.
+// - Start a few threads, counted in a user namespace of its own, and map memory, of which only what lies in
+//   a file that it reads is ever executable, and that never writable.
 // - Wait, and signal itself. Of the descriptors' settings it may change only whether they close on exec and
 //   block, and of ioctl it may only ask whether a descriptor is a terminal and how much waits on it.
 // - Use up processor time and memory, within the limits of an order (below), of its whole life and of its
@@ -61,7 +60,9 @@
 //   limits keep it from the higher priorities, and only its own, not those of the player or of any other
 //   process. It may know them only of itself.
 // A thread of its own, which takes no signal but the one of the processor's limit, ends it as soon as the
-// player has gone, whatever the rest of it does. Run by root, it runs as nobody.
+// player has gone, whatever the rest of it does. Run by root, it runs as nobody. Landlock keeps it to what
+// it reads, as far as the kernel's version of it knows how; where the kernel has none, a root of its own
+// holds nothing else.
 // Every refusal is an error, EPERM, so that a library that tries a call it can do without carries on. The C
 // library starts threads by the older call when the newer one has ENOSYS.
 namespace pictures {
@@ -175,7 +176,8 @@ std::string ownNamespaces(bool isFilesToo, bool& isOwned) {
         writeTo("/proc/self/setgroups", "deny") &&
         writeTo("/proc/self/uid_map", std::to_string(user) + " " + std::to_string(user) + " 1") &&
         writeTo("/proc/self/gid_map", std::to_string(group) + " " + std::to_string(group) + " 1");
-    if (!isMapped || (dumpable == 0 && prctl(PR_SET_DUMPABLE, 0) != 0))
+    // Its threads are counted all the same, but files can be made only by a user that the namespace maps.
+    if ((isFilesToo && !isMapped) || (dumpable == 0 && prctl(PR_SET_DUMPABLE, 0) != 0))
         return failed("a user namespace of its own");
     isOwned = true;
     return {};
@@ -439,11 +441,11 @@ std::string filterCalls() {
     filter.allow(SCMP_SYS(openat), {argumentHas(2, writing)});
     // Its flags are out of the filter's sight, and the C library does without it.
     filter.answer(SCMP_SYS(openat2), ENOSYS);
-    filter.allow({SCMP_SYS(read),       SCMP_SYS(readv),    SCMP_SYS(pread64),     SCMP_SYS(preadv),
-                  SCMP_SYS(lseek),      SCMP_SYS(close),    SCMP_SYS(close_range), SCMP_SYS(fstat),
-                  SCMP_SYS(stat),       SCMP_SYS(lstat),    SCMP_SYS(newfstatat),  SCMP_SYS(statx),
-                  SCMP_SYS(fstatfs),    SCMP_SYS(statfs),   SCMP_SYS(access),      SCMP_SYS(faccessat),
-                  SCMP_SYS(faccessat2), SCMP_SYS(readlink), SCMP_SYS(readlinkat),  SCMP_SYS(getdents64),
+    filter.allow({SCMP_SYS(read),       SCMP_SYS(readv),     SCMP_SYS(pread64),     SCMP_SYS(preadv),
+                  SCMP_SYS(lseek),      SCMP_SYS(close),     SCMP_SYS(close_range), SCMP_SYS(fstat),
+                  SCMP_SYS(stat),       SCMP_SYS(lstat),     SCMP_SYS(newfstatat),  SCMP_SYS(statx),
+                  SCMP_SYS(fstatfs),    SCMP_SYS(statfs),    SCMP_SYS(access),      SCMP_SYS(faccessat),
+                  SCMP_SYS(faccessat2), SCMP_SYS(readlink),  SCMP_SYS(readlinkat),  SCMP_SYS(getdents64),
                   SCMP_SYS(getcwd),     SCMP_SYS(fadvise64), SCMP_SYS(dup),         SCMP_SYS(dup2),
                   SCMP_SYS(dup3)});
     // Of the descriptors' settings, whether they close on exec or block. Signals on input would go where
@@ -465,7 +467,8 @@ std::string filterCalls() {
     // modules, is ever executable, and that never writable: memory that was written is never made
     // executable. The memory that the player shares has no descriptor left to be mapped by.
     filter.allow(SCMP_SYS(mmap), {argumentHas(2, PROT_EXEC)});
-    filter.allow(SCMP_SYS(mmap), {argumentHas(2, PROT_EXEC | PROT_WRITE, PROT_EXEC), argumentHas(3, MAP_ANONYMOUS)});
+    filter.allow(SCMP_SYS(mmap),
+                 {argumentHas(2, PROT_EXEC | PROT_WRITE, PROT_EXEC), argumentHas(3, MAP_ANONYMOUS)});
     filter.allow(SCMP_SYS(mprotect), {argumentHas(2, PROT_EXEC)});
     filter.allow({SCMP_SYS(brk), SCMP_SYS(munmap), SCMP_SYS(mremap), SCMP_SYS(madvise)});
 

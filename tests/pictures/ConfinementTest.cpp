@@ -107,10 +107,12 @@ bool byTheFilterAlone() {
     if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setresgid(nobody, nobody, nobody) != 0 ||
                            setresuid(nobody, nobody, nobody) != 0))
         return false;
+    const pid_t child = getpid();
     other = fork();
     if (other == 0) {
+        // Ended with the child, which can't end it once it is confined, even if the child is gone already.
         prctl(PR_SET_PDEATHSIG, SIGKILL);
-        pause();
+        if (getppid() == child) pause();
         _exit(0);
     }
     return other > 0 && prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && pictures::filterCalls().empty();
@@ -204,7 +206,11 @@ TEST(Confinement, RefusesByItsFilterAloneEachActThatReachesBeyondTheDecoder) {
     const std::filesystem::path file = folder.root() / "box.svg";
     const std::string original = contentsOf(file);
     const std::filesystem::path absent = folder.root() / "absent";
-    for (const std::filesystem::path& mine : {folder.root(), file})
+    // Each act that would change a file has one of its own, so that the others find theirs as it was.
+    const std::filesystem::path removable = folder.root() / "ring.svg";
+    const std::filesystem::path renamable = folder.root() / "renamable.svg";
+    std::filesystem::copy_file(file, renamable);
+    for (const std::filesystem::path& mine : {folder.root(), file, removable, renamable})
         ASSERT_EQ(chown(mine.c_str(), childUser(), childUser()), 0);
     const auto opens = [](const std::filesystem::path& path, int flags) {
         return [=] { return open(path.c_str(), flags | O_CLOEXEC, 0600) >= 0; };
@@ -246,8 +252,8 @@ TEST(Confinement, RefusesByItsFilterAloneEachActThatReachesBeyondTheDecoder) {
         {"opens a file to read and write", opens(file, O_RDWR), Outcome::Refused},
         {"creates a file", opens(absent, O_RDONLY | O_CREAT), Outcome::Refused},
         {"empties a file", opens(file, O_RDONLY | O_TRUNC), Outcome::Refused},
-        {"removes a file", [&] { return unlink(file.c_str()) == 0; }, Outcome::Refused},
-        {"renames a file", [&] { return rename(file.c_str(), absent.c_str()) == 0; }, Outcome::Refused},
+        {"removes a file", [&] { return unlink(removable.c_str()) == 0; }, Outcome::Refused},
+        {"renames a file", [&] { return rename(renamable.c_str(), absent.c_str()) == 0; }, Outcome::Refused},
         {"changes a file's mode", [&] { return chmod(file.c_str(), 0777) == 0; }, Outcome::Refused},
         {"starts a thread", [] { return threadsStarted(1) == 1; }, Outcome::Done},
         {"opens a network socket", [] { return socket(AF_INET, SOCK_STREAM, 0) >= 0; }, Outcome::Refused},
@@ -401,6 +407,8 @@ TEST(Confinement, RefusesByItsFilterAloneEachActThatReachesBeyondTheDecoder) {
         EXPECT_EQ(confinedly(byTheFilterAlone, attempt), expected) << what;
     sigaction(SIGUSR1, &was, nullptr);
     EXPECT_EQ(contentsOf(file), original);
+    EXPECT_TRUE(exists(removable));
+    EXPECT_TRUE(exists(renamable));
     EXPECT_FALSE(exists(absent));
     EXPECT_EQ(signalled, 0);
     EXPECT_FALSE(byPath.hasHeard());
