@@ -34,6 +34,7 @@
 #include <string>
 #include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "decoding/Protocol.h"
@@ -496,9 +497,12 @@ std::string filterCalls() {
         if (signal != SIGXCPU)
             filter.allow(SCMP_SYS(rt_sigaction), {argumentIs(0, static_cast<std::uint32_t>(signal))});
     }
-    for (const int call :
-         {SCMP_SYS(kill), SCMP_SYS(tgkill), SCMP_SYS(rt_sigqueueinfo), SCMP_SYS(rt_tgsigqueueinfo)})
-        filter.allowWhereOneOf(call, 0, {self});
+    // Nor a signal that stops it, since a process that is stopped can't follow its player.
+    const std::initializer_list<std::uint32_t> stopping{SIGSTOP, SIGTSTP, SIGTTIN, SIGTTOU};
+    for (const auto& [call, signal] :
+         {std::pair{SCMP_SYS(kill), 1U}, std::pair{SCMP_SYS(tgkill), 2U},
+          std::pair{SCMP_SYS(rt_sigqueueinfo), 1U}, std::pair{SCMP_SYS(rt_tgsigqueueinfo), 2U}})
+        filter.doWhereNoneOf(SCMP_ACT_ALLOW, call, signal, stopping, {argumentIs(0, self)});
 
     // What it may know of itself and the system.
     filter.allow({SCMP_SYS(getpid), SCMP_SYS(gettid), SCMP_SYS(getppid), SCMP_SYS(getuid), SCMP_SYS(geteuid),

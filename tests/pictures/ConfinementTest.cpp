@@ -285,6 +285,13 @@ TEST(Confinement, RefusesByItsFilterAloneEachActThatReachesBeyondTheDecoder) {
          },
          Outcome::Refused},
         {"signals itself", [] { return kill(getpid(), 0) == 0; }, Outcome::Done},
+        {"asks itself to stop",
+         [] {
+             // Ignored, the stop would not hold up the test if the filter let it through.
+             std::signal(SIGTSTP, SIG_IGN);
+             return kill(getpid(), SIGTSTP) == 0;
+         },
+         Outcome::Refused},
         {"signals another process", [] { return kill(other, 0) == 0; }, Outcome::Refused},
         {"signals another process's thread", [] { return syscall(SYS_tgkill, other, other, 0) == 0; },
          Outcome::Refused},
