@@ -60,7 +60,7 @@ struct Drawing {
 };
 
 /// The decoder's first words, once it is ready, are a reply numbered 0. What follows it, if anything, names
-/// the steps of its confinement that the kernel lacks.
+/// the steps of its confinement that the kernel lacks; or, if it is refused, the step that failed, and why.
 struct Reply {
     std::uint64_t number = 0;     ///< Of the order that it answers.
     std::uint32_t isRefused = 0;  ///< 1, or `outOfMemory`, if it is not done.

@@ -497,7 +497,7 @@ private:
         check();
         decoding::Reply greeting;
         std::memcpy(&greeting, greeting_.data(), sizeof greeting);
-        if (greeting.number != 0 || greeting.isRefused != 0 || greeting.bytes > decoding::mostReasonBytes ||
+        if (greeting.number != 0 || greeting.isRefused > 1 || greeting.bytes > decoding::mostReasonBytes ||
             greeting.width != 0 || greeting.height != 0) {
             lose("the picture decoder's answer makes no sense");
         }
@@ -505,6 +505,15 @@ private:
         check();
         const std::string lacking = greeting_.substr(sizeof greeting);
         if (!isOneLine(lacking)) lose("the picture decoder's answer makes no sense");
+        if (greeting.isRefused) {
+            // It would fail the same way each time.
+            diagnostics << "The picture decoder can't be confined, so no picture is drawn: "
+                        << stage::printable(lacking) << ".\n"
+                        << std::flush;
+            isUnconfinable_ = true;
+            stop();
+            throw unconfinable();
+        }
         // Said once, though each decoder that is started again says it.
         if (!lacking.empty() && !isLackingSaid_) {
             diagnostics << "The picture decoder is confined without what this kernel lacks: "
@@ -514,6 +523,8 @@ private:
         }
         isReady_ = true;
     }
+
+    static Failed unconfinable() { return Failed(Kind::Refused, "the picture decoder can't be confined"); }
 
     /// Starts the decoder, once as many as may be have been started in the last second, if that is by
     /// `until`. Throws `Failed`.
@@ -528,6 +539,7 @@ private:
     }
 
     void start() {
+        if (isUnconfinable_) throw unconfinable();
         int ends[2];
         if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
             throw Failed(Kind::Lost, "the picture decoder can't be started");
@@ -587,6 +599,7 @@ private:
     int process_ = -1;  ///< A descriptor of the decoder's process, while it runs.
     bool isReady_ = false;
     bool isLackingSaid_ = false;
+    bool isUnconfinable_ = false;  ///< Once a decoder has said so, none is started again.
     bool isSlowToStart_ = false;
     Clock::time_point startedAt_;
     Clock::time_point readyBy_;  ///< After which a decoder that has not said that it is ready is lost.

@@ -2,6 +2,8 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <map>
 #include <new>
 #include <optional>
@@ -31,12 +33,13 @@ bool refuse(std::uint64_t number, std::string reason) {
     return sendAll(playerSocket, &reply, sizeof reply) && sendAll(playerSocket, reason.data(), reason.size());
 }
 
-/// Says that this process is ready, and what of its confinement the kernel lacks.
-bool greet(std::string lacking) {
-    if (lacking.size() > mostReasonBytes) lacking.resize(mostReasonBytes);
-    const Reply greeting{.bytes = lacking.size()};
+/// Says that this process is ready, and what of its confinement the kernel lacks; or, `isRefused`, which
+/// step of it failed, and so that it serves nothing.
+bool greet(std::string said, bool isRefused) {
+    if (said.size() > mostReasonBytes) said.resize(mostReasonBytes);
+    const Reply greeting{.isRefused = isRefused ? 1U : 0U, .bytes = said.size()};
     return sendAll(playerSocket, &greeting, sizeof greeting) &&
-           sendAll(playerSocket, lacking.data(), lacking.size());
+           sendAll(playerSocket, said.data(), said.size());
 }
 
 /// Says that the decoder ran out of memory for the order `number`, which ends it: a fresh one has room.
@@ -65,12 +68,14 @@ void draw(const Document& document, const Drawing& drawing, unsigned char* pixel
 }
 
 /// A runaway allocation ends this process and no other. The address sanitizer reserves far more address
-/// space than this for itself, so a sanitized build does without.
-void limitMemory() {
+/// space than this for itself, so a sanitized build does without. False if the limit can't be set.
+bool limitMemory() {
 #ifndef __SANITIZE_ADDRESS__
     constexpr rlim_t mostBytes = rlim_t{2} << 30;
     const rlimit limit{mostBytes, mostBytes};
-    setrlimit(RLIMIT_AS, &limit);
+    return setrlimit(RLIMIT_AS, &limit) == 0;
+#else
+    return true;
 #endif
 }
 
@@ -85,20 +90,23 @@ void warmUp() {
 }  // namespace
 
 int serve() {
-    std::optional<std::string> lacking = confine();
-    if (!lacking) return 1;
-    limitMemory();
-    void* mapped = mmap(nullptr, memoryBytes, PROT_READ | PROT_WRITE, MAP_SHARED, pixelMemory, 0);
-    auto* pixels = mapped == MAP_FAILED ? nullptr : static_cast<unsigned char*>(mapped);
+    Confined confined = confine();
+    if (confined.failure.empty() && !limitMemory())
+        confined.failure = "its address space: " + std::string(std::strerror(errno));
+    if (!confined.failure.empty()) {
+        greet(std::move(confined.failure), true);
+        return 1;
+    }
+    unsigned char* const pixels = confined.pixels;
     // Writing to fresh pages is slow, and need not wait for the first picture.
-    if (pixels) madvise(pixels, readyBytes, MADV_POPULATE_WRITE);
+    madvise(pixels, readyBytes, MADV_POPULATE_WRITE);
     warmUp();
-    if (!greet(std::move(*lacking))) return 1;
+    if (!greet(std::move(confined.lacking), false)) return 1;
 
     std::map<std::uint32_t, std::unique_ptr<Document>> documents;
     Header header;
     while (receiveAll(playerSocket, &header, sizeof header)) {
-        limitOrderTime();
+        if (!limitOrderTime()) return 1;
         switch (header.order) {
             case Order::Read: {
                 Trial trial;

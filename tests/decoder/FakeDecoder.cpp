@@ -106,10 +106,10 @@ bool answerDraw(std::uint64_t number, const std::string& mode, const Drawing& dr
 }
 
 /// Read once, unless it begins with "every": "silent" never to say that it is ready, "dies" to go at the
-/// first order, "garbles" to say nonsense as it is ready, "deaf" to take no order, "readsLate" to be too
-/// slow to read,
-/// "trickles" to send its greeting and each drawing a byte at first and the rest later, "chatters" to follow
-/// each reply with what nobody asked for.
+/// first order, "unconfined" to say that a step of its confinement failed, "garbles" to say nonsense as it is
+/// ready, "deaf" to take no order, "readsLate" to be too slow to read, "trickles" to send its greeting and
+/// each drawing a byte at first and the rest later, "chatters" to follow each reply with what nobody asked
+/// for.
 std::string nextStart() {
     const std::filesystem::path told = tests::nextStartOf(getppid());
     std::ofstream(tests::startsOf(getppid()), std::ios::app) << "started\n";
@@ -131,6 +131,11 @@ int main() {
     auto* pixels = static_cast<unsigned char*>(mapped);
     start = nextStart();
     if (start == "silent") pause();
+    if (start == "unconfined") {
+        const std::string step = "Landlock: Invalid argument";
+        reply({.isRefused = 1, .bytes = step.size()}, step);
+        return 1;
+    }
     if (!reply({.number = start == "garbles" ? 9U : 0U})) return 1;
     if (start == "deaf") pause();
 

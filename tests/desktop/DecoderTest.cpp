@@ -29,6 +29,7 @@
 #include "support/Course.h"
 #include "support/FakeDecoder.h"
 #include "support/Fixture.h"
+#include "support/Process.h"
 #include "support/RealTime.h"
 
 namespace tests {
@@ -256,6 +257,20 @@ TEST_F(HostileDecoder, TwoQuickDeathsOfTheDecoderLeaveEveryPictureDrawn) {
     restart("");
     EXPECT_THAT(pixelsOf(drawnAt(*picture, {30, 30})), testing::Each(red));
     EXPECT_THAT(lines(), testing::IsEmpty());
+}
+
+TEST_F(HostileDecoder, ADecoderThatCantBeConfinedIsNamedOnceAndNeverStartedAgain) {
+    const auto first = open("first.svg", "sound 1");
+    restart("unconfined");
+    for (const char* name : {"second.svg", "third.svg"}) {
+        EXPECT_THAT([&] { open(name, "sound"); },
+                    testing::ThrowsMessage<stage::ContentError>(
+                        testing::HasSubstr("the picture decoder can't be confined")));
+    }
+    EXPECT_THAT(lines(),
+                testing::ElementsAre("The picture decoder can't be confined, so no picture is drawn: "
+                                     "Landlock: Invalid argument."));
+    EXPECT_THAT(decoders(), testing::IsEmpty());
 }
 
 /// Draws `picture` for a screen as the painter does, onto a surface of `size`.
@@ -573,23 +588,16 @@ struct Started {
 /// Whatever the decoder is doing, it goes when its player goes. A copy of the player's end of the socket
 /// stays open here, as if the decoder were too busy to notice it closing.
 TEST(Decoder, EndsWithItsPlayer) {
-    // The decoder comes to this process once its player is gone, so that it can be awaited.
-    prctl(PR_SET_CHILD_SUBREAPER, 1);
     for (const bool isServing : {true, false}) {
         // Most likely, a player killed at once is gone before its decoder can follow it.
         SCOPED_TRACE(isServing ? "once it serves" : "as it starts");
         int told[2];
         ASSERT_EQ(pipe2(told, O_CLOEXEC), 0);
-        const pid_t player = fork();
-        if (player == 0) {
-            prctl(PR_SET_PDEATHSIG, SIGKILL);
-            int ends[2];
-            socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends);
+        const pid_t player = forkPlayer([&](int decoderEnd, int playerEnd) {
             const int memory = memfd_create("pictures", MFD_CLOEXEC);
-            const Started started{desktop::launchDecoder(pictureDecoder(), ends[1], memory), ends[0]};
+            const Started started{desktop::launchDecoder(pictureDecoder(), decoderEnd, memory), playerEnd};
             write(told[1], &started, sizeof started);
-            pause();
-        }
+        });
         close(told[1]);
         Started started;
         ASSERT_EQ(read(told[0], &started, sizeof started), sizeof started);

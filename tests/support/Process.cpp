@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/prctl.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -91,6 +92,20 @@ std::vector<std::string> Process::lines() const {
     std::vector<std::string> lines;
     for (std::string line; std::getline(text, line) && !text.eof();) lines.push_back(line);
     return lines;
+}
+
+pid_t forkPlayer(const std::function<void(int decoderEnd, int playerEnd)>& play) {
+    prctl(PR_SET_CHILD_SUBREAPER, 1);
+    const pid_t player = fork();
+    if (player == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        int ends[2];
+        if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) _exit(1);
+        play(ends[1], ends[0]);
+        pause();
+        _exit(0);
+    }
+    return player;
 }
 
 }  // namespace tests

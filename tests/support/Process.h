@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -36,5 +37,10 @@ private:
     pid_t id_;
     std::optional<int> exitCode_;
 };
+
+/// Forks a child that stands for a player, and ends with this process: it makes a pair of sockets, hands
+/// `play` the decoder's end and its own, and waits to be ended. This process becomes the parent of what it
+/// leaves behind, so that a decoder that outlives it can be awaited, until it says otherwise. Gives its id.
+pid_t forkPlayer(const std::function<void(int decoderEnd, int playerEnd)>& play);
 
 }  // namespace tests
