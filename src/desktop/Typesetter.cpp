@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <optional>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 namespace desktop {
@@ -34,6 +36,76 @@ stage::Rect clipExtents(cairo_t* cairo) {
     cairo_clip_extents(cairo, &from.x, &from.y, &to.x, &to.y);
     cairo_restore(cairo);
     return stage::Rect::spanning(from, to);
+}
+
+/// Turned text that covers fewer pixels than this is resampled on the calling thread alone.
+constexpr std::int64_t leastBandedPixels = 1 << 18;
+constexpr unsigned mostBands = 4;
+
+/// Calls `draw` with a context like `cairo` and a surface with the pixels of `source`, to draw from it.
+/// A large image target is split into bands of rows, drawn at once on threads of their own, each from a
+/// surface of its own: resampling a turned screenful costs several milliseconds on one thread.
+template <class Draw>
+void inBands(cairo_t* cairo, const Surface& source, const Draw& draw) {
+    cairo_surface_t* target = cairo_get_target(cairo);
+    const stage::Rect clip = clipExtents(cairo);
+    cairo_matrix_t ctm;
+    cairo_get_matrix(cairo, &ctm);
+    // In the target's pixels, where a rectangle is one.
+    cairo_identity_matrix(cairo);
+    const Owned<cairo_rectangle_list_t, cairo_rectangle_list_destroy> clips(
+        cairo_copy_clip_rectangle_list(cairo));
+    cairo_set_matrix(cairo, &ctm);
+    const unsigned bands = std::min(mostBands, std::max(1U, std::thread::hardware_concurrency()));
+    double offsetX = 0;
+    double offsetY = 0;
+    cairo_surface_get_device_offset(target, &offsetX, &offsetY);
+    if (bands < 2 || cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE || offsetX != 0 ||
+        offsetY != 0 || clips->status != CAIRO_STATUS_SUCCESS || clips->num_rectangles > 1 ||
+        static_cast<double>(clip.width) * clip.height < leastBandedPixels) {
+        cairo_save(cairo);
+        draw(cairo, source.get());
+        cairo_restore(cairo);
+        return;
+    }
+    cairo_surface_flush(target);
+    cairo_surface_flush(source.get());
+    const PixelRect area = PixelRect::around(clip).intersected(
+        {0, 0, cairo_image_surface_get_width(target), cairo_image_surface_get_height(target)});
+    unsigned char* const pixels = cairo_image_surface_get_data(target);
+    const int stride = cairo_image_surface_get_stride(target);
+    const auto drawBand = [&](unsigned band) {
+        const int top = area.y + static_cast<int>(static_cast<std::int64_t>(area.height) * band / bands);
+        const int bottom =
+            area.y + static_cast<int>(static_cast<std::int64_t>(area.height) * (band + 1) / bands);
+        if (bottom <= top) return;
+        const Surface rows(cairo_image_surface_create_for_data(
+            pixels + static_cast<std::ptrdiff_t>(top) * stride, cairo_image_surface_get_format(target),
+            area.right(), bottom - top, stride));
+        const Surface from(cairo_image_surface_create_for_data(
+            cairo_image_surface_get_data(source.get()), cairo_image_surface_get_format(source.get()),
+            cairo_image_surface_get_width(source.get()), cairo_image_surface_get_height(source.get()),
+            cairo_image_surface_get_stride(source.get())));
+        const Context pen = contextOn(rows, {0, top, 0, 0});
+        addRectangle(pen.get(), {area.x, top, area.width, bottom - top});
+        cairo_clip(pen.get());
+        cairo_transform(pen.get(), &ctm);
+        cairo_set_operator(pen.get(), cairo_get_operator(cairo));
+        cairo_set_antialias(pen.get(), cairo_get_antialias(cairo));
+        draw(pen.get(), from.get());
+    };
+    {
+        std::vector<std::jthread> helpers;
+        for (unsigned band = 1; band < bands; ++band) {
+            try {
+                helpers.emplace_back(drawBand, band);
+            } catch (const std::system_error&) {
+                drawBand(band);
+            }
+        }
+        drawBand(0);
+    }
+    cairo_surface_mark_dirty(target);
 }
 
 }  // namespace
@@ -208,14 +280,14 @@ private:
             cairo_translate(pen.get(), -own.x, -own.y);
             drawGlyphs(pen.get());
         }
-        cairo_save(cairo);
-        cairo_translate(cairo, own.x, own.y);
-        cairo_scale(cairo, 1 / scale.width, 1 / scale.height);
-        cairo_set_source_surface(cairo, upright_.get(), kept_.x, kept_.y);
-        cairo_pattern_set_filter(cairo_get_source(cairo), CAIRO_FILTER_GOOD);
-        addRectangle(cairo, kept_);
-        cairo_fill(cairo);
-        cairo_restore(cairo);
+        inBands(cairo, upright_, [&](cairo_t* band, cairo_surface_t* upright) {
+            cairo_translate(band, own.x, own.y);
+            cairo_scale(band, 1 / scale.width, 1 / scale.height);
+            cairo_set_source_surface(band, upright, kept_.x, kept_.y);
+            cairo_pattern_set_filter(cairo_get_source(band), CAIRO_FILTER_GOOD);
+            addRectangle(band, kept_);
+            cairo_fill(band);
+        });
         return true;
     }
 
