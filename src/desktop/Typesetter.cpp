@@ -4,6 +4,7 @@
 #include <pango/pangocairo.h>
 
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <system_error>
 #include <thread>
@@ -43,10 +44,12 @@ constexpr std::int64_t leastBandedPixels = 1 << 18;
 constexpr unsigned mostBands = 4;
 
 /// Calls `draw` with a context like `cairo` and a surface with the pixels of `source`, to draw from it.
-/// A large image target is split into bands of rows, drawn at once on threads of their own, each from a
-/// surface of its own: resampling a turned screenful costs several milliseconds on one thread.
+/// A large image target is drawn in bands of rows, at once on threads of their own, each from a surface of
+/// its own: resampling a turned screenful costs several milliseconds on one thread. They draw into
+/// `scratch`, which is kept from one call to the next, for threads that touch fresh memory each wait on
+/// the others' page faults. It is then composited onto the target.
 template <class Draw>
-void inBands(cairo_t* cairo, const Surface& source, const Draw& draw) {
+void inBands(cairo_t* cairo, const Surface& source, Surface& scratch, const Draw& draw) {
     cairo_surface_t* target = cairo_get_target(cairo);
     const stage::Rect clip = clipExtents(cairo);
     cairo_matrix_t ctm;
@@ -60,37 +63,43 @@ void inBands(cairo_t* cairo, const Surface& source, const Draw& draw) {
     double offsetX = 0;
     double offsetY = 0;
     cairo_surface_get_device_offset(target, &offsetX, &offsetY);
-    if (bands < 2 || cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE || offsetX != 0 ||
-        offsetY != 0 || clips->status != CAIRO_STATUS_SUCCESS || clips->num_rectangles > 1 ||
-        static_cast<double>(clip.width) * clip.height < leastBandedPixels) {
+    const PixelRect area =
+        cairo_surface_get_type(target) == CAIRO_SURFACE_TYPE_IMAGE
+            ? PixelRect::around(clip).intersected(
+                  {0, 0, cairo_image_surface_get_width(target), cairo_image_surface_get_height(target)})
+            : PixelRect{};
+    if (bands < 2 || area.area() < leastBandedPixels || offsetX != 0 || offsetY != 0 ||
+        clips->status != CAIRO_STATUS_SUCCESS || clips->num_rectangles > 1) {
         cairo_save(cairo);
         draw(cairo, source.get());
         cairo_restore(cairo);
         return;
     }
-    cairo_surface_flush(target);
+    if (!scratch || cairo_image_surface_get_width(scratch.get()) < area.width ||
+        cairo_image_surface_get_height(scratch.get()) < area.height) {
+        scratch.reset();
+        scratch = makeSurface(area.width, area.height);
+    }
+    cairo_surface_flush(scratch.get());
     cairo_surface_flush(source.get());
-    const PixelRect area = PixelRect::around(clip).intersected(
-        {0, 0, cairo_image_surface_get_width(target), cairo_image_surface_get_height(target)});
-    unsigned char* const pixels = cairo_image_surface_get_data(target);
-    const int stride = cairo_image_surface_get_stride(target);
+    unsigned char* const pixels = cairo_image_surface_get_data(scratch.get());
+    const int stride = cairo_image_surface_get_stride(scratch.get());
     const auto drawBand = [&](unsigned band) {
-        const int top = area.y + static_cast<int>(static_cast<std::int64_t>(area.height) * band / bands);
-        const int bottom =
-            area.y + static_cast<int>(static_cast<std::int64_t>(area.height) * (band + 1) / bands);
+        const int top = static_cast<int>(static_cast<std::int64_t>(area.height) * band / bands);
+        const int bottom = static_cast<int>(static_cast<std::int64_t>(area.height) * (band + 1) / bands);
         if (bottom <= top) return;
-        const Surface rows(cairo_image_surface_create_for_data(
-            pixels + static_cast<std::ptrdiff_t>(top) * stride, cairo_image_surface_get_format(target),
-            area.right(), bottom - top, stride));
+        unsigned char* const first = pixels + static_cast<std::ptrdiff_t>(top) * stride;
+        for (int row = 0; row < bottom - top; ++row)
+            std::memset(first + static_cast<std::ptrdiff_t>(row) * stride, 0,
+                        4 * static_cast<std::size_t>(area.width));
+        const Surface rows(cairo_image_surface_create_for_data(first, CAIRO_FORMAT_ARGB32, area.width,
+                                                               bottom - top, stride));
         const Surface from(cairo_image_surface_create_for_data(
             cairo_image_surface_get_data(source.get()), cairo_image_surface_get_format(source.get()),
             cairo_image_surface_get_width(source.get()), cairo_image_surface_get_height(source.get()),
             cairo_image_surface_get_stride(source.get())));
-        const Context pen = contextOn(rows, {0, top, 0, 0});
-        addRectangle(pen.get(), {area.x, top, area.width, bottom - top});
-        cairo_clip(pen.get());
+        const Context pen = contextOn(rows, {area.x, area.y + top, 0, 0});
         cairo_transform(pen.get(), &ctm);
-        cairo_set_operator(pen.get(), cairo_get_operator(cairo));
         cairo_set_antialias(pen.get(), cairo_get_antialias(cairo));
         draw(pen.get(), from.get());
     };
@@ -105,7 +114,15 @@ void inBands(cairo_t* cairo, const Surface& source, const Draw& draw) {
         }
         drawBand(0);
     }
-    cairo_surface_mark_dirty(target);
+    cairo_surface_mark_dirty(scratch.get());
+    const Surface drawn(
+        cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_ARGB32, area.width, area.height, stride));
+    cairo_save(cairo);
+    cairo_identity_matrix(cairo);
+    cairo_set_source_surface(cairo, drawn.get(), area.x, area.y);
+    addRectangle(cairo, area);
+    cairo_fill(cairo);
+    cairo_restore(cairo);
 }
 
 }  // namespace
@@ -160,7 +177,7 @@ public:
 
     std::size_t bytes() const override {
         return outlines_->num_data * sizeof(cairo_path_data_t) + emoji_.size() * sizeof(Emoji) +
-               (upright_ ? bytesOf(upright_) : 0);
+               (upright_ ? bytesOf(upright_) : 0) + (turned_ ? bytesOf(turned_) : 0);
     }
 
 private:
@@ -280,7 +297,7 @@ private:
             cairo_translate(pen.get(), -own.x, -own.y);
             drawGlyphs(pen.get());
         }
-        inBands(cairo, upright_, [&](cairo_t* band, cairo_surface_t* upright) {
+        inBands(cairo, upright_, turned_, [&](cairo_t* band, cairo_surface_t* upright) {
             cairo_translate(band, own.x, own.y);
             cairo_scale(band, 1 / scale.width, 1 / scale.height);
             cairo_set_source_surface(band, upright, kept_.x, kept_.y);
@@ -336,6 +353,8 @@ private:
     mutable Surface upright_;
     mutable stage::Size uprightSize_;
     mutable PixelRect kept_;
+    /// Where a large turned drawing is made, before it is copied to its target.
+    mutable Surface turned_;
 };
 
 Owned<gchar, g_free> validUtf8(const std::string& text) {
