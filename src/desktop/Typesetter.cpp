@@ -4,7 +4,10 @@
 #include <pango/pangocairo.h>
 
 #include <cmath>
+#include <cstring>
 #include <optional>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 namespace desktop {
@@ -34,6 +37,92 @@ stage::Rect clipExtents(cairo_t* cairo) {
     cairo_clip_extents(cairo, &from.x, &from.y, &to.x, &to.y);
     cairo_restore(cairo);
     return stage::Rect::spanning(from, to);
+}
+
+/// Turned text that covers fewer pixels than this is resampled on the calling thread alone.
+constexpr std::int64_t leastBandedPixels = 1 << 18;
+constexpr unsigned mostBands = 4;
+
+/// Calls `draw` with a context like `cairo` and a surface with the pixels of `source`, to draw from it.
+/// A large image target is drawn in bands of rows, at once on threads of their own, each from a surface of
+/// its own: resampling a turned screenful costs several milliseconds on one thread. They draw into
+/// `scratch`, which is kept from one call to the next, for threads that touch fresh memory each wait on
+/// the others' page faults. It is then composited onto the target.
+template <class Draw>
+void inBands(cairo_t* cairo, const Surface& source, Surface& scratch, const Draw& draw) {
+    cairo_surface_t* target = cairo_get_target(cairo);
+    const stage::Rect clip = clipExtents(cairo);
+    cairo_matrix_t ctm;
+    cairo_get_matrix(cairo, &ctm);
+    // In the target's pixels, where a rectangle is one.
+    cairo_identity_matrix(cairo);
+    const Owned<cairo_rectangle_list_t, cairo_rectangle_list_destroy> clips(
+        cairo_copy_clip_rectangle_list(cairo));
+    cairo_set_matrix(cairo, &ctm);
+    const unsigned bands = std::min(mostBands, std::max(1U, std::thread::hardware_concurrency()));
+    double offsetX = 0;
+    double offsetY = 0;
+    cairo_surface_get_device_offset(target, &offsetX, &offsetY);
+    const PixelRect area =
+        cairo_surface_get_type(target) == CAIRO_SURFACE_TYPE_IMAGE
+            ? PixelRect::around(clip).intersected(
+                  {0, 0, cairo_image_surface_get_width(target), cairo_image_surface_get_height(target)})
+            : PixelRect{};
+    if (bands < 2 || area.area() < leastBandedPixels || offsetX != 0 || offsetY != 0 ||
+        clips->status != CAIRO_STATUS_SUCCESS || clips->num_rectangles > 1) {
+        cairo_save(cairo);
+        draw(cairo, source.get());
+        cairo_restore(cairo);
+        return;
+    }
+    if (!scratch || cairo_image_surface_get_width(scratch.get()) < area.width ||
+        cairo_image_surface_get_height(scratch.get()) < area.height) {
+        scratch.reset();
+        scratch = makeSurface(area.width, area.height);
+    }
+    cairo_surface_flush(scratch.get());
+    cairo_surface_flush(source.get());
+    unsigned char* const pixels = cairo_image_surface_get_data(scratch.get());
+    const int stride = cairo_image_surface_get_stride(scratch.get());
+    const auto drawBand = [&](unsigned band) {
+        const int top = static_cast<int>(static_cast<std::int64_t>(area.height) * band / bands);
+        const int bottom = static_cast<int>(static_cast<std::int64_t>(area.height) * (band + 1) / bands);
+        if (bottom <= top) return;
+        unsigned char* const first = pixels + static_cast<std::ptrdiff_t>(top) * stride;
+        for (int row = 0; row < bottom - top; ++row)
+            std::memset(first + static_cast<std::ptrdiff_t>(row) * stride, 0,
+                        4 * static_cast<std::size_t>(area.width));
+        const Surface rows(cairo_image_surface_create_for_data(first, CAIRO_FORMAT_ARGB32, area.width,
+                                                               bottom - top, stride));
+        const Surface from(cairo_image_surface_create_for_data(
+            cairo_image_surface_get_data(source.get()), cairo_image_surface_get_format(source.get()),
+            cairo_image_surface_get_width(source.get()), cairo_image_surface_get_height(source.get()),
+            cairo_image_surface_get_stride(source.get())));
+        const Context pen = contextOn(rows, {area.x, area.y + top, 0, 0});
+        cairo_transform(pen.get(), &ctm);
+        cairo_set_antialias(pen.get(), cairo_get_antialias(cairo));
+        draw(pen.get(), from.get());
+    };
+    {
+        std::vector<std::jthread> helpers;
+        for (unsigned band = 1; band < bands; ++band) {
+            try {
+                helpers.emplace_back(drawBand, band);
+            } catch (const std::system_error&) {
+                drawBand(band);
+            }
+        }
+        drawBand(0);
+    }
+    cairo_surface_mark_dirty(scratch.get());
+    const Surface drawn(
+        cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_ARGB32, area.width, area.height, stride));
+    cairo_save(cairo);
+    cairo_identity_matrix(cairo);
+    cairo_set_source_surface(cairo, drawn.get(), area.x, area.y);
+    addRectangle(cairo, area);
+    cairo_fill(cairo);
+    cairo_restore(cairo);
 }
 
 }  // namespace
@@ -90,7 +179,7 @@ public:
 
     std::size_t bytes() const override {
         return outlines_->num_data * sizeof(cairo_path_data_t) + emoji_.size() * sizeof(Emoji) +
-               (upright_ ? bytesOf(upright_) : 0);
+               (upright_ ? bytesOf(upright_) : 0) + (turned_ ? bytesOf(turned_) : 0);
     }
 
 private:
@@ -210,14 +299,14 @@ private:
             cairo_translate(pen.get(), -own.x, -own.y);
             drawGlyphs(pen.get());
         }
-        cairo_save(cairo);
-        cairo_translate(cairo, own.x, own.y);
-        cairo_scale(cairo, 1 / scale.width, 1 / scale.height);
-        cairo_set_source_surface(cairo, upright_.get(), kept_.x, kept_.y);
-        cairo_pattern_set_filter(cairo_get_source(cairo), CAIRO_FILTER_GOOD);
-        addRectangle(cairo, kept_);
-        cairo_fill(cairo);
-        cairo_restore(cairo);
+        inBands(cairo, upright_, turned_, [&](cairo_t* band, cairo_surface_t* upright) {
+            cairo_translate(band, own.x, own.y);
+            cairo_scale(band, 1 / scale.width, 1 / scale.height);
+            cairo_set_source_surface(band, upright, kept_.x, kept_.y);
+            cairo_pattern_set_filter(cairo_get_source(band), CAIRO_FILTER_GOOD);
+            addRectangle(band, kept_);
+            cairo_fill(band);
+        });
         return true;
     }
 
@@ -266,6 +355,8 @@ private:
     mutable Surface upright_;
     mutable stage::Size uprightSize_;
     mutable PixelRect kept_;
+    /// Where a large turned drawing is made, before it is copied to its target.
+    mutable Surface turned_;
 };
 
 Owned<gchar, g_free> validUtf8(const std::string& text) {

@@ -100,39 +100,47 @@ TEST(Typesetter, AHugeTextIsAsSharpOnScreenAsItsOwnDrawingAtEveryAngle) {
     // Far taller on screen than any picture is drawn, so that a stand-in drawn smaller and stretched would
     // blur the figure's left edge, which crosses the screen's middle.
     const double scale = 20'000 / own.height;
-    const desktop::Viewport viewport({320, 180}, 320, 180);
-    desktop::Rasters rasters;
-    for (const double degrees : {0.0, 90.0, 30.0}) {
-        SCOPED_TRACE(std::to_string(degrees) + " degrees");
-        const double angle = degrees * std::numbers::pi / 180;
-        const stage::Matrix turn{std::cos(angle), std::sin(angle), -std::sin(angle), std::cos(angle)};
-        const stage::Point edge =
-            turn.apply(stage::Point{own.x * scale, (own.y + 0.72 * own.height) * scale});
-        const stage::Matrix matrix{
-            turn.a, turn.b, turn.c, turn.d, std::round(160 - edge.x), std::round(90 - edge.y)};
-        const auto sprite = rasters.place(artwork, {scale, scale}, matrix, viewport,
-                                          Artwork::Clock::now() + std::chrono::minutes(1));
-        ASSERT_TRUE(sprite);
+    // The larger screen is turned in bands on several threads, which must meet without a seam.
+    for (const auto& [width, height] : {std::pair{320, 180}, {1280, 720}}) {
+        const desktop::Viewport viewport({1.0 * width, 1.0 * height}, width, height);
+        desktop::Rasters rasters;
+        for (const double degrees : {0.0, 90.0, 30.0}) {
+            SCOPED_TRACE(std::to_string(width) + " wide, " + std::to_string(degrees) + " degrees");
+            const double angle = degrees * std::numbers::pi / 180;
+            const stage::Matrix turn{std::cos(angle), std::sin(angle), -std::sin(angle), std::cos(angle)};
+            const stage::Point edge =
+                turn.apply(stage::Point{own.x * scale, (own.y + 0.72 * own.height) * scale});
+            const stage::Matrix matrix{turn.a,
+                                       turn.b,
+                                       turn.c,
+                                       turn.d,
+                                       std::round(width / 2 - edge.x),
+                                       std::round(height / 2 - edge.y)};
+            const auto sprite = rasters.place(artwork, {scale, scale}, matrix, viewport,
+                                              Artwork::Clock::now() + std::chrono::minutes(1));
+            ASSERT_TRUE(sprite);
 
-        const Surface drawn = desktop::makeSurface(320, 180);
-        const Context context = desktop::contextOn(drawn);
-        desktop::transform(context.get(), matrix * stage::Matrix{.a = scale, .d = scale});
-        ASSERT_EQ(artwork->drawBy(context.get(), Artwork::Clock::now() + std::chrono::minutes(1), true),
-                  Artwork::Drawn::Whole);
-        cairo_surface_flush(drawn.get());
-        const Surface& shown = sprite->raster->pixels;
-        int inked = 0;
-        int differing = 0;
-        for (int y = 0; y < 180; ++y) {
-            for (int x = 0; x < 320; ++x) {
-                const std::uint32_t pixel = at(drawn, x, y);
-                const bool isInRaster = sprite->box.contains({x, y, 1, 1});
-                inked += pixel != 0;
-                differing += !isNear(isInRaster ? at(shown, x - sprite->box.x, y - sprite->box.y) : 0, pixel);
+            const Surface drawn = desktop::makeSurface(width, height);
+            const Context context = desktop::contextOn(drawn);
+            desktop::transform(context.get(), matrix * stage::Matrix{.a = scale, .d = scale});
+            ASSERT_EQ(artwork->drawBy(context.get(), Artwork::Clock::now() + std::chrono::minutes(1), true),
+                      Artwork::Drawn::Whole);
+            cairo_surface_flush(drawn.get());
+            const Surface& shown = sprite->raster->pixels;
+            int inked = 0;
+            int differing = 0;
+            for (int y = 0; y < height; ++y) {
+                for (int x = 0; x < width; ++x) {
+                    const std::uint32_t pixel = at(drawn, x, y);
+                    const bool isInRaster = sprite->box.contains({x, y, 1, 1});
+                    inked += pixel != 0;
+                    differing +=
+                        !isNear(isInRaster ? at(shown, x - sprite->box.x, y - sprite->box.y) : 0, pixel);
+                }
             }
+            EXPECT_GT(inked, width * height / 4);
+            EXPECT_EQ(differing, 0);
         }
-        EXPECT_GT(inked, 320 * 180 / 4);
-        EXPECT_EQ(differing, 0);
     }
 }
 
